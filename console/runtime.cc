@@ -1,0 +1,113 @@
+#include "console/runtime.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+#include "console/terminal.h"
+
+namespace console {
+namespace {
+
+// The working storage claimed at start: room for every text the programs make.
+constexpr std::size_t kWorkingStorage = 64 * 1024;
+constexpr int kMaxOpenFiles = 4;
+
+// The one run-time state: what the end routines must give back or close.
+struct RunTimeState {
+  std::optional<Screen> screen;
+  std::vector<std::string> arguments;
+  void* workingStorage = nullptr;
+  int openFiles[kMaxOpenFiles] = {-1, -1, -1, -1};
+};
+RunTimeState runTime;
+
+void writeStartUpFailure(std::string_view message) {
+  ssize_t ignored = ::write(STDOUT_FILENO, message.data(), message.size());
+  (void)ignored;
+}
+
+void closeEveryOpenFile() {
+  for (int& fd : runTime.openFiles) {
+    if (fd < 0) continue;
+    ::close(fd);  // a failure while closing is ignored
+    fd = -1;
+  }
+}
+
+}  // namespace
+
+void startUp(int argc, char** argv) {
+  runTime.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+  // The system's version needs no check here: every Linux is recent enough.
+  if (!reserveWorkingStorage(kWorkingStorage)) {
+    writeStartUpFailure("Program too big to fit in memory");
+    std::exit(0);
+  }
+  installTerminalGuards();
+  screen();
+}
+
+Screen& screen() {
+  if (!runTime.screen) {
+    runTime.screen.emplace(STDOUT_FILENO, consoleWidth(STDOUT_FILENO), isTerminal(STDOUT_FILENO));
+  }
+  return *runTime.screen;
+}
+
+void printText(std::string_view text) { screen().printText(text); }
+void printNumber(std::int16_t value) { screen().printNumber(value); }
+void endLine() { screen().endLine(); }
+
+void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position) {
+  // Whatever the column, the message starts on the next line; there is no fit test.
+  screen.endLine();
+  screen.writeWrapped("Error");
+  screen.writeWrapped(numberText(errorNumber) + " ");
+  screen.writeWrapped(" at pgm-ctr:");
+  screen.writeWrapped(numberText(position) + " ");
+}
+
+void runtimeErrorStop(int errorNumber, int position) {
+  giveTerminalBack();
+  writeErrorMessage(screen(), errorNumber, position);
+  endProgram();
+}
+
+void endProgram() {
+  closeEveryOpenFile();
+  giveTerminalBack();
+  std::free(runTime.workingStorage);
+  runTime.workingStorage = nullptr;
+  std::exit(0);
+}
+
+void registerOpenFile(int fd) {
+  for (int& slot : runTime.openFiles) {
+    if (slot < 0) {
+      slot = fd;
+      return;
+    }
+  }
+}
+
+int closeOpenFile(int fd) {
+  for (int& slot : runTime.openFiles) {
+    if (slot == fd) slot = -1;
+  }
+  return ::close(fd);
+}
+
+std::span<const std::string> programArguments() { return runTime.arguments; }
+
+bool reserveWorkingStorage(std::size_t bytes) {
+  void* storage = std::malloc(bytes);
+  if (storage == nullptr) return false;
+  std::free(runTime.workingStorage);
+  runTime.workingStorage = storage;
+  return true;
+}
+
+}  // namespace console

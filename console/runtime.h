@@ -1,0 +1,53 @@
+// The run-time that frames both programs: start-up, the console operations, the normal end and
+// the run-time error stop.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "console/screen.h"
+#include "console/text.h"
+
+namespace console {
+
+/// Start-up of both programs: records the arguments, reserves the working storage (or prints
+/// "Program too big to fit in memory" and ends), guards the terminal and takes the console as
+/// found. Every later operation relies on it.
+void startUp(int argc, char** argv);
+
+/// The console screen of this run.
+Screen& screen();
+
+/// Prints a text item at the cursor (the fit test, then the bytes with the wrap).
+void printText(std::string_view text);
+/// Prints the number text form of `value` and one blank, as one item.
+void printNumber(std::int16_t value);
+/// Ends the console line.
+void endLine();
+
+/// Writes the error message of the run-time error stop: a line end, then
+/// "Error", the error number, a blank, " at pgm-ctr:", the position and a blank.
+void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position);
+
+/// The single failure path: gives the terminal back, shows the error message and ends as
+/// `endProgram` does.
+[[noreturn]] void runtimeErrorStop(int errorNumber, int position);
+
+/// The normal end: closes every open file, gives the console back, exits with code 0.
+[[noreturn]] void endProgram();
+
+/// Records an open file descriptor that the end routines close.
+void registerOpenFile(int fd);
+/// Closes a recorded file now; returns what close(2) returned (0 or -1 with errno).
+int closeOpenFile(int fd);
+
+/// The words that followed the program's name on its command line.
+std::span<const std::string> programArguments();
+
+/// Reserves `bytes` of working storage for the run; false when the system cannot give them.
+bool reserveWorkingStorage(std::size_t bytes);
+
+}  // namespace console
