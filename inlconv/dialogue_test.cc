@@ -1,0 +1,91 @@
+#include "inlconv/dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/runtime.h"
+
+namespace inlconv {
+namespace {
+
+TEST(CompleteNames, DefaultTypesAndTheDerivedName) {
+  struct Case {
+    std::string typedIn, typedOut, nameIn, nameOut;
+  };
+  const Case cases[] = {
+      {"PROG", "", "PROG.COM", "PROG.INC"},
+      {"A.B", "", "A.B", "A.INC"},
+      {"PROG", "OUT", "PROG.COM", "OUT.INC"},
+      {"PROG", "OUT.TXT", "PROG.COM", "OUT.TXT"},
+      {"PROG", ".OUT", "PROG.COM", ".OUT.INC"},
+      {".\\X", "", ".\\X.COM", ".INC"},
+      {".\\PROG.COM", "", ".\\PROG.COM.COM", ".INC"},
+      {"C:\\MY.DIR\\PROG", "", "C:\\MY.DIR\\PROG", "C:\\MY.INC"},
+      {"PROG.", "", "PROG.", "PROG.INC"},
+      {"IN.COM OUT.INC", "", "IN.COM OUT.INC", "IN.INC"},
+      {"prog ", "", "prog .COM", "prog .INC"},
+      {" ", "", " .COM", " .INC"},
+      {"hello", "out", "hello.COM", "out.INC"},
+  };
+  for (const Case& c : cases) {
+    FileNames names{c.typedIn, c.typedOut};
+    completeNames(names);
+    EXPECT_EQ(names.nameIn, c.nameIn) << c.typedIn << " / " << c.typedOut;
+    EXPECT_EQ(names.nameOut, c.nameOut) << c.typedIn << " / " << c.typedOut;
+  }
+}
+
+// Types `keys` into an entry on a captured 80-column pipe screen.
+std::string typeInto(std::string& held, const std::vector<Key>& keys) {
+  console::Screen screen(-1, 80, false);
+  for (const Key& key : keys) applyKey(key, held, screen);
+  return screen.captured();
+}
+
+Key character(char c) { return Key{KeyKind::kCharacter, c, 1}; }
+const Key kBackspace{KeyKind::kBackspace, 0, 1};
+const Key kLeft{KeyKind::kLeftArrow, 0, 3};
+const Key kEscape{KeyKind::kEscape, 0, 1};
+const Key kIgnored{KeyKind::kIgnored, 0, 1};
+
+TEST(ApplyKey, EchoAndErase) {
+  std::string held;
+  EXPECT_EQ(typeInto(held, {character('a'), character('b'), kBackspace, character('c')}),
+            "ab\b \bc");
+  EXPECT_EQ(held, "ac");
+  EXPECT_EQ(typeInto(held, {kLeft}), "\b \b");
+  EXPECT_EQ(held, "a");
+}
+
+TEST(ApplyKey, EscapeErasesEveryHeldCharacterAndNothingWhenEmpty) {
+  std::string held = "abc";
+  EXPECT_EQ(typeInto(held, {kEscape}), "\b \b\b \b\b \b");
+  EXPECT_EQ(held, "");
+  EXPECT_EQ(typeInto(held, {kEscape, kBackspace, kLeft, kIgnored}), "");
+  EXPECT_EQ(held, "");
+}
+
+TEST(ApplyKey, TheEntryHoldsAtMost255Characters) {
+  std::string held(254, 'x');
+  typeInto(held, {character('y')});
+  ASSERT_EQ(held.size(), 255u);
+  EXPECT_EQ(typeInto(held, {character('z')}), "");  // the 256th is refused, with no echo
+  EXPECT_EQ(held.back(), 'y');
+  typeInto(held, {kBackspace});
+  EXPECT_EQ(held, std::string(254, 'x'));
+}
+
+TEST(CommandTail, WordsJoinedByBlanksWithLeadingBlanksDropped) {
+  char program[] = "inlconv", blank[] = "", tab[] = "\tX", prog[] = "prog ", out[] = "OUT.INC";
+  char* argv[] = {program, blank, tab, prog, out, nullptr};
+  console::startUp(5, argv);
+  EXPECT_EQ(commandTail(0), "\tX prog  OUT.INC");
+  char spaces[] = "   ";
+  char* blanks[] = {program, spaces, nullptr};
+  console::startUp(2, blanks);
+  EXPECT_EQ(commandTail(0), "");
+}
+
+}  // namespace
+}  // namespace inlconv

@@ -1,0 +1,10 @@
+# Runs a command in a tmux pane: records the terminal's modes before and after it, prints how
+# it ended and keeps the pane open. The command runs under jobhost as the foreground job with
+# the default action for the signals under test, so that Ctrl-C ends it and Ctrl-Z stops it.
+out=$1
+shift
+stty -g >"$out/before.tmp" && mv "$out/before.tmp" "$out/before"
+"$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,PIPE,HUP,TERM "$@"
+echo "[exit $?]"
+stty -g >"$out/after"
+exec sleep 600
