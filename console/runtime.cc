@@ -61,6 +61,11 @@ void printText(std::string_view text) { screen().printText(text); }
 void printNumber(std::int16_t value) { screen().printNumber(value); }
 void endLine() { screen().endLine(); }
 
+std::int16_t storeInteger(std::int64_t value, int position) {
+  if (value < -32768 || value > 32767) runtimeErrorStop(kErrorOverflow, position);
+  return static_cast<std::int16_t>(value);
+}
+
 void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position) {
   // Whatever the column, the message starts on the next line; there is no fit test.
   screen.endLine();

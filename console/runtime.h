@@ -28,6 +28,10 @@ void printNumber(std::int16_t value);
 /// Ends the console line.
 void endLine();
 
+/// Stores `value` into a 16-bit integer; a value outside -32768 to 32767 stops with error 6 at
+/// `position` (the end of the statement that stores it).
+std::int16_t storeInteger(std::int64_t value, int position);
+
 /// Writes the error message of the run-time error stop: a line end, then
 /// "Error", the error number, a blank, " at pgm-ctr:", the position and a blank.
 void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position);

@@ -23,12 +23,18 @@ by entering a spacific file type specification.
 If you enter no name for the output file, it will be
 named the same as the input file, but will have a file
 type specification of INC."
+check_eq "the names A.B and the derived A.INC" "$(ls)" "A.B
+A.INC"
+rm -f A.B A.INC
 
 # "A\r", "A\n" and "A\r\n" each end one entry; the \n after \r is no second Enter.
 for ending in '\r' '\n' '\r\n'; do
   out=$(printf "P${ending}O${ending}" | "$inlconv")
-  check_eq "entries ended by $ending" "$(tail -n 2 <<<"$out" | cut -c1-45)" "${prompt_in}P
+  check_eq "entries ended by $ending" "$(grep -F 'Enter the name' <<<"$out")" "${prompt_in}P
 ${prompt_out}O"
+  check_eq "the names P.COM and O.INC" "$(ls)" "O.INC
+P.COM"
+  rm -f P.COM O.INC
 done
 
 # The end of the input at either prompt stops with error 62 at that prompt's position.
@@ -45,5 +51,10 @@ Error 62  at pgm-ctr: 110 "
 # A blank command tail counts as none; a real one means no help and no prompt at all.
 out=$(printf 'X\r\r' | "$inlconv" "   ")
 check_eq "a blank tail shows the help text" "$(head -n 1 <<<"$out")" "This program will convert COM files to \$INCLUDE files"
+printf '\xc3' >"prog .COM"
+out=$(printf 'ignored\r' | "$inlconv" " prog" "")
+check_eq "a tail: no help, no prompt, the name whole" "$out" "Conversion is complete.  1  bytes read."
+check_eq "the tail's trailing blank is part of the name" "$(ls prog*)" "prog .COM
+prog .INC"
 
 finish

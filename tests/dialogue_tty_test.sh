@@ -58,6 +58,17 @@ pane_keys yz && pane_settle
 check_eq "typing goes on across the edge" "$(line "$((y + 1))")" "z"
 pane_close
 
+# --- The error stop after the dialogue gives the terminal back too. -------------------------
+pane_open 80 25 "$inlconv"
+pane_wait_for "$prompt_in"
+pane_keys nodir/x Enter
+pane_wait_for "$prompt_out"
+pane_keys Enter
+pane_wait_for "[exit 0]"
+# The cursor stood in column 1, so one line stays empty before the message.
+check_eq "the error message below an empty line" "$(line 11)" "Error 76  at pgm-ctr: 200 [exit 0]"
+check_eq "terminal given back after the error stop" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+
 # --- Signals: the terminal is given back before the default action. -----------------------
 for ending in "C-c:130" "QUIT:131" "TERM:143" "HUP:129"; do
   how=${ending%%:*} status=${ending##*:}

@@ -1,0 +1,12 @@
+// The conversion of the input file into the include file, and the closing report.
+#pragma once
+
+#include <string>
+
+namespace inlconv {
+
+/// Opens the input, takes its length, creates the include file, writes every byte into it as
+/// an item, closes both and reports the number of bytes read.
+void writeIncludeFile(const std::string& nameIn, const std::string& nameOut);
+
+}  // namespace inlconv

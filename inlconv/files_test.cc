@@ -1,0 +1,68 @@
+#include "inlconv/files.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace inlconv {
+namespace {
+
+TEST(FileErrorNumber, ErrnoThroughTheTwoTables) {
+  const std::pair<int, int> cases[] = {
+      {EROFS, 70},  {ENXIO, 71},  {ENODEV, 71},      {ENOMEDIUM, 71}, {EIO, 57},
+      {ENOTDIR, 76}, {ENAMETOOLONG, 76}, {ELOOP, 76}, {EMFILE, 67},   {ENFILE, 67},
+      {EACCES, 75}, {EPERM, 75},  {EISDIR, 75},      {ETXTBSY, 75},   {ENOMEM, 7},
+      {EXDEV, 74},  {EINVAL, 51}, {EBUSY, 51},
+  };
+  for (const auto& [errnoValue, error] : cases) {
+    EXPECT_EQ(fileErrorNumber(errnoValue, true), error) << errnoValue;
+  }
+  EXPECT_EQ(fileErrorNumber(ENOENT, true), 53);
+  EXPECT_EQ(fileErrorNumber(ENOENT, false), 76);
+}
+
+TEST(DeviceOf, TheFirstFiveCharactersAfterCapitals) {
+  const std::pair<const char*, Device> cases[] = {
+      {"SCRN:.INC", Device::kScreen}, {"null:.COM", Device::kNull},
+      {"Kybd:x", Device::kKeyboard},  {"LPT1:.INC", Device::kPrinter1},
+      {"lpt3:", Device::kPrinter3},   {"COM2:9600.INC", Device::kSerial2},
+      {"NULL", Device::kDisk},        {"./NULL:.INC", Device::kDisk},
+      {"LPT4:.INC", Device::kDisk},   {"SCRN.INC", Device::kDisk},
+  };
+  for (const auto& [name, device] : cases) EXPECT_EQ(deviceOf(name), device) << name;
+}
+
+class ResolveName : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/resolveXXXXXX";
+    root_ = mkdtemp(pattern);
+    std::filesystem::create_directories(root_ / "Sub" / "deeper");
+    for (const char* name : {"hello.com", "Sub/deeper/Prog.Com", "Twin.inc", "twin.INC"}) {
+      std::ofstream(root_ / name) << "x";
+    }
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  std::string at(const std::string& name) { return (root_ / name).string(); }
+  std::filesystem::path root_;
+};
+
+TEST_F(ResolveName, ExactFirstThenRegardlessOfCase) {
+  EXPECT_EQ(resolveName(at("hello.COM")), at("hello.com"));
+  EXPECT_EQ(resolveName(at("HELLO.COM")), at("hello.com"));
+  EXPECT_EQ(resolveName(at("sub/DEEPER/prog.com")), at("Sub/deeper/Prog.Com"));
+  EXPECT_EQ(resolveName(at("twin.INC")), at("twin.INC"));  // the exact name wins
+  EXPECT_EQ(resolveName(at("TWIN.INC")), at("Twin.inc"));  // else the first in byte order
+}
+
+TEST_F(ResolveName, WhatMatchesNothingStaysAsGiven) {
+  EXPECT_EQ(resolveName(at("New.INC")), at("New.INC"));
+  EXPECT_EQ(resolveName(at("sub/Missing/x.COM")), at("Sub/Missing/x.COM"));
+  EXPECT_EQ(resolveName(at("./sub/../HELLO.com")), at("./Sub/../hello.com"));
+}
+
+}  // namespace
+}  // namespace inlconv

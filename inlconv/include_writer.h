@@ -1,0 +1,45 @@
+// The include-file format: an empty first line, then "$INLINE " lines of up to five "&H"
+// items separated by commas, every line ended by 13 10.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "inlconv/positions.h"
+
+namespace inlconv {
+
+/// The hexadecimal digits of `value` (-32768 to 65535, negatives as 16-bit two's complement),
+/// capitals, without leading zeros; any other value stops with error 6 at `position`.
+std::string hexText(std::int32_t value, int position);
+
+/// Writes the items of `byteCount` input bytes, read one by one from `input`, to `include`.
+/// Each item is handed over on its own. With `byteCount` 0 the read of byte 0 fails (63).
+/// Input offers readInputByte(k, position); Include offers writeItem(text, position) and
+/// writeLineEnd(position).
+template <typename Input, typename Include>
+void writeIncludeItems(std::int16_t byteCount, Input& input, Include& include) {
+  // A group is five bytes; its first byte starts a new line, and the line end that closes the
+  // line before is written just ahead of it, which is why the file begins with an empty line.
+  for (int byteIndex = 1; byteIndex <= byteCount - 1; ++byteIndex) {
+    int byteValue = input.readInputByte(byteIndex, position::kLoopRead);
+    if ((byteIndex - 1) % 5 == 0) {
+      include.writeItem("", position::kLoopEmptyItem);
+      include.writeLineEnd(position::kLoopLineEnd);
+      include.writeItem("$INLINE ", position::kLoopInline);
+    }
+    include.writeItem("&H", position::kLoopPrefix);
+    include.writeItem(hexText(byteValue, position::kLoopHexText), position::kLoopHexItem);
+    if ((byteIndex - 1) % 5 != 4) include.writeItem(",", position::kLoopComma);
+  }
+  int byteValue = input.readInputByte(byteCount, position::kLastRead);
+  if ((byteCount - 1) % 5 == 0) {
+    include.writeLineEnd(position::kLastLineEnd);
+    include.writeItem("$INLINE ", position::kLastInline);
+  }
+  include.writeItem("&H", position::kLastPrefix);
+  include.writeItem(hexText(byteValue, position::kLastHexText), position::kLastHexItem);
+  include.writeLineEnd(position::kFinalLineEnd);
+}
+
+}  // namespace inlconv
