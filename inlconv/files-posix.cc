@@ -118,12 +118,9 @@ int fileErrorNumber(int errnoValue, bool directoryExists) {
 }
 
 std::string resolveName(std::string_view name) {
-  std::string resolved;
-  std::size_t start = 0;
-  if (name.starts_with('/')) {
-    resolved = "/";
-    start = 1;
-  }
+  bool absolute = name.starts_with('/');
+  std::string resolved(absolute ? 1 : 0, '/');
+  std::size_t start = absolute ? 1 : 0;
   while (start <= name.size()) {
     std::size_t end = std::min(name.find('/', start), name.size());
     std::string component(name.substr(start, end - start));
