@@ -6,6 +6,7 @@ failures=0
 scratch=$(mktemp -d)
 trap 'pane_close; rm -rf "$scratch"' EXIT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+: "${JOBHOST:?set JOBHOST to the built tests/jobhost, as ctest does}"
 
 fail() {
   echo "FAIL: $*" >&2

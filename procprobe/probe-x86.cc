@@ -1,0 +1,100 @@
+// The probe on the processor itself, for x86 and x86-64 in GCC/Clang assembly. The entry,
+// probeProcessor, is assembly: it saves the flags, clears the direction flag for the compiled
+// decision in between, and gives the saved flags back as its last steps before storing the
+// code, so that the flags it returns with are the caller's but for the direction flag.
+// On any other processor the probe reports the 80386: there is no 8086 flags register to try.
+#include "procprobe/probe.h"
+
+namespace procprobe {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+namespace {
+
+#if defined(__x86_64__)
+// Pushes inside inline assembly first step over the red zone below the stack pointer, which
+// compiled code may be using. lea leaves the flags alone.
+#define PROBE_SKIP_RED_ZONE "lea -128(%%rsp), %%rsp\n\t"
+#define PROBE_BACK_OVER_RED_ZONE "lea 128(%%rsp), %%rsp\n\t"
+#else
+#define PROBE_SKIP_RED_ZONE ""
+#define PROBE_BACK_OVER_RED_ZONE ""
+#endif
+
+// The processor's own flags register and shifter.
+struct ThisProcessor {
+  std::uint16_t writeAndReadFlags(std::uint16_t value) {
+    std::uint16_t readBack;
+    asm volatile(PROBE_SKIP_RED_ZONE
+                 "pushw %1\n\t"
+                 "popfw\n\t"
+                 "pushfw\n\t"
+                 "popw %0\n\t" PROBE_BACK_OVER_RED_ZONE
+                 : "=r"(readBack)
+                 : "r"(value)
+                 : "cc", "memory");
+    return readBack;
+  }
+
+  std::uint16_t shiftLeft16(std::uint16_t value, std::uint8_t count) {
+    // The count goes to the processor in CL as it is; a shift in C++ by 33 would be undefined.
+    asm volatile("shlw %%cl, %0" : "+r"(value) : "c"(count) : "cc");
+    return value;
+  }
+};
+
+}  // namespace
+
+/// The decision on this processor, called by the assembly entry between saving and restoring
+/// the flags.
+extern "C" __attribute__((visibility("hidden"), used)) std::int16_t procprobe_decideHere() {
+  ThisProcessor processor;
+  return decideCpuCode(processor);
+}
+
+#if defined(__x86_64__)
+asm(R"(
+  .text
+  .globl procprobe_probeProcessor
+  .type procprobe_probeProcessor, @function
+procprobe_probeProcessor:
+  pushfq                       # 1. save the flags
+  pushq %rdi                   #    and where the code goes
+  cld
+  subq $8, %rsp                #    keep the stack aligned for the call
+  call procprobe_decideHere    # 2.-5. write, read back, shift
+  addq $8, %rsp
+  popq %rdi
+  popfq                        # 6. the saved flags back,
+  cld                          #    the direction flag clear
+  movw %ax, (%rdi)             # 7. store the code; mov leaves the flags alone
+  ret
+  .size procprobe_probeProcessor, .-procprobe_probeProcessor
+)");
+#else
+asm(R"(
+  .text
+  .globl procprobe_probeProcessor
+  .type procprobe_probeProcessor, @function
+procprobe_probeProcessor:
+  pushfl                       # 1. save the flags
+  cld
+  subl $8, %esp                #    keep the stack aligned for the call
+  call procprobe_decideHere    # 2.-5. write, read back, shift
+  addl $8, %esp
+  popfl                        # 6. the saved flags back,
+  cld                          #    the direction flag clear
+  movl 4(%esp), %ecx           # 7. store the code; mov leaves the flags alone
+  movw %ax, (%ecx)
+  ret
+  .size procprobe_probeProcessor, .-procprobe_probeProcessor
+)");
+#endif
+
+#else
+
+void probeProcessor(std::int16_t* cpuCode) { *cpuCode = kCode80386; }
+
+#endif
+
+}  // namespace procprobe
