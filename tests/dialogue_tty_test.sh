@@ -80,6 +80,15 @@ for ending in "C-c:130" "QUIT:131" "TERM:143" "HUP:129"; do
   check_eq "terminal given back after $how" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
 done
 
+# --- A signal ignored at start stays ignored: Ctrl-C then changes nothing. -----------------
+pane_open 80 25 env --ignore-signal=INT "$inlconv"
+pane_wait_for "$prompt_in"
+pane_keys ab && pane_settle
+pane_keys C-c && pane_settle
+pane_keys c && pane_settle
+check_eq "typing goes on after an ignored Ctrl-C" "$(line 8)" "${prompt_in} abc"
+pane_close
+
 # --- Ctrl-Z: given back while stopped; continued, the line comes back and typing goes on. --
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"
