@@ -21,19 +21,26 @@ namespace {
 #define PROBE_BACK_OVER_RED_ZONE ""
 #endif
 
-// The processor's own flags register and shifter.
+// The processor's own flags register and shifter. The 16-bit flags are the low word of the
+// whole register: they are written by replacing that word in a pushed copy and popping it
+// back, which leaves the bits above as they were (and which emulators such as valgrind's
+// understand, unlike the 16-bit popfw).
 struct ThisProcessor {
   std::uint16_t writeAndReadFlags(std::uint16_t value) {
-    std::uint16_t readBack;
+    std::uintptr_t word;
     asm volatile(PROBE_SKIP_RED_ZONE
-                 "pushw %1\n\t"
-                 "popfw\n\t"
-                 "pushfw\n\t"
-                 "popw %0\n\t" PROBE_BACK_OVER_RED_ZONE
-                 : "=r"(readBack)
-                 : "r"(value)
+                 "pushf\n\t"
+                 "pop %0\n\t"
+                 "and $-65536, %0\n\t"
+                 "or %1, %0\n\t"
+                 "push %0\n\t"
+                 "popf\n\t"
+                 "pushf\n\t"
+                 "pop %0\n\t" PROBE_BACK_OVER_RED_ZONE
+                 : "=&r"(word)
+                 : "r"(static_cast<std::uintptr_t>(value))
                  : "cc", "memory");
-    return readBack;
+    return static_cast<std::uint16_t>(word);
   }
 
   std::uint16_t shiftLeft16(std::uint16_t value, std::uint8_t count) {
