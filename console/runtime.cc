@@ -1,6 +1,8 @@
 #include "console/runtime.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <cstdlib>
 #include <optional>
 #include <unistd.h>
@@ -12,7 +14,7 @@ namespace console {
 namespace {
 
 // The working storage claimed at start: room for every text the programs make.
-constexpr std::size_t kWorkingStorage = 64 * 1024;
+constexpr std::size_t kWorkingStorage = std::size_t{64} * 1024;
 constexpr int kMaxOpenFiles = 4;
 
 // The one run-time state: what the end routines must give back or close.
@@ -90,18 +92,12 @@ void endProgram() {
 }
 
 void registerOpenFile(int fd) {
-  for (int& slot : runTime.openFiles) {
-    if (slot < 0) {
-      slot = fd;
-      return;
-    }
-  }
+  int* free = std::find(std::begin(runTime.openFiles), std::end(runTime.openFiles), -1);
+  if (free != std::end(runTime.openFiles)) *free = fd;
 }
 
 int closeOpenFile(int fd) {
-  for (int& slot : runTime.openFiles) {
-    if (slot == fd) slot = -1;
-  }
+  std::replace(std::begin(runTime.openFiles), std::end(runTime.openFiles), fd, -1);
   return ::close(fd);
 }
 

@@ -39,6 +39,7 @@ void onFatalSignal(int signal) {
   giveTerminalBack();
   // SA_RESETHAND has put the default action back; it takes effect when the handler returns.
   raise(signal);
+  // cppcheck-suppress unreachableCode ; raise returns: the signal is blocked in its handler
   errno = savedErrno;
 }
 
@@ -47,6 +48,7 @@ void onSuspend(int) {
   giveTerminalBack();
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
+  // cppcheck-suppress unreachableCode ; raise returns: the signal is blocked in its handler
   sigset_t suspend;
   sigemptyset(&suspend);
   sigaddset(&suspend, SIGTSTP);

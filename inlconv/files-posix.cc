@@ -149,18 +149,18 @@ InputFile InputFile::open(std::string_view name, int position) {
   if (isSerial(input.device_)) refuseSerialPort(input.device_, position);
   if (input.device_ != Device::kDisk) return input;
   std::string path = resolveName(name);
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
+  int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (opened < 0) {
     int openErrno = errno;
     if (fileErrorNumber(openErrno, directoryPartExists(path)) != 53) {
       stopWithErrno(openErrno, path, position);
     }
     // Not found: it is created empty and becomes the input.
-    fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0) stopWithErrno(errno, path, position);
+    opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (opened < 0) stopWithErrno(errno, path, position);
   }
-  console::registerOpenFile(fd);
-  input.fd_ = fd;
+  console::registerOpenFile(opened);
+  input.fd_ = opened;
   return input;
 }
 
@@ -276,12 +276,26 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void closeFiles(InputFile& input, IncludeFile& include, int position) {
-  for (int fd : {input.fd(), include.fd()}) {
-    if (fd >= 0 && console::closeOpenFile(fd) != 0 && errno != EINTR) {
-      console::runtimeErrorStop(fileErrorNumber(errno, true), position);
-    }
+namespace {
+
+// Closes a file's descriptor, if it has one; a failure that the file system reports stops.
+void closeDescriptor(int& fd, int position) {
+  if (fd < 0) return;
+  int closing = fd;
+  fd = -1;
+  if (console::closeOpenFile(closing) != 0 && errno != EINTR) {
+    console::runtimeErrorStop(fileErrorNumber(errno, true), position);
   }
+}
+
+}  // namespace
+
+void InputFile::close(int position) { closeDescriptor(fd_, position); }
+void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
+
+void closeFiles(InputFile& input, IncludeFile& include, int position) {
+  input.close(position);
+  include.close(position);
 }
 
 }  // namespace inlconv

@@ -33,6 +33,8 @@ class InputFile {
   std::int64_t inputLength(int position) const;
   /// Byte k (from 1) by its position; 0 beyond the end; k = 0 stops with error 63.
   int readInputByte(std::int32_t k, int position) const;
+  /// Closes the file; a failure that the file system reports stops at `position`.
+  void close(int position);
 
   /// The descriptor of a disk file, or -1.
   int fd() const { return fd_; }
@@ -52,6 +54,8 @@ class IncludeFile {
   void writeItem(std::string_view text, int position);
   /// Appends the line end 13 10 as one write.
   void writeLineEnd(int position);
+  /// Closes the file; a failure that the file system reports stops at `position`.
+  void close(int position);
 
   /// The descriptor of a disk file or printer, or -1.
   int fd() const { return fd_; }

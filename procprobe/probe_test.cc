@@ -11,6 +11,7 @@ namespace {
 
 // A processor simulated by what its flags register reads back and how it counts a shift.
 struct SimulatedProcessor {
+  // cppcheck-suppress noExplicitConstructor ; the tables below build processors from braces
   SimulatedProcessor(std::function<std::uint16_t(std::uint16_t)> flags, bool lowFiveBits = false)
       : readBack(std::move(flags)), shiftUsesLowFiveBits(lowFiveBits) {}
 
@@ -118,6 +119,7 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
         "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
         "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");
   ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
+  // cppcheck-suppress knownConditionTrueFalse ; both are outputs of the assembly above
   EXPECT_EQ(after & ~kDirection, before & ~kDirection);
   EXPECT_EQ(after & kDirection, 0u);
   EXPECT_EQ(code, kCode80386);
