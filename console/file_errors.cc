@@ -7,8 +7,13 @@ int deviceFaultError(int faultCode) {
     case 0: return 70;  // disk is write-protected
     case 1: return 57;  // unknown unit
     case 2: return 71;  // drive not ready
-    case 4: case 6: case 7: case 8: case 10: case 11: return 72;  // data, seek, medium, sector, write, read
-    case 9: return 27;  // printer out of paper
+    case 4:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11: return 72;  // data, seek, medium, sector, write, read
+    case 9: return 27;   // printer out of paper
     case 12: return 57;  // general failure
     default: return 51;
   }

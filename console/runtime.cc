@@ -1,11 +1,12 @@
 #include "console/runtime.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 #include "console/terminal.h"

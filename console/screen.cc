@@ -16,8 +16,9 @@
 //                 bytes 28 to 31 of a text: cursor right, left, up, down
 #include "console/screen.h"
 
-#include <cerrno>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "console/terminal.h"
 #include "console/text.h"
@@ -90,12 +91,8 @@ void Screen::putByte(unsigned char byte, std::string& out) {
   };
   switch (byte) {
     case 13:
-    case 10:
-      putLineEnd(out);
-      break;
-    case 7:
-      out += '\a';
-      break;
+    case 10: putLineEnd(out); break;
+    case 7: out += '\a'; break;
     case 9:
       do putCell(' ', out);
       while ((column_ - 1) % kTabWidth != 0);
@@ -114,12 +111,8 @@ void Screen::putByte(unsigned char byte, std::string& out) {
     case 29:
       if (column_ > 1) escape("\x1b[D"), --column_;
       break;
-    case 30:
-      escape("\x1b[A");
-      break;
-    case 31:
-      escape("\x1b[B");
-      break;
+    case 30: escape("\x1b[A"); break;
+    case 31: escape("\x1b[B"); break;
     default:
       // Any other control byte fills a cell; a terminal is shown a stand-in rather than a
       // byte that it would act on.

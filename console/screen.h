@@ -21,7 +21,8 @@ class Screen {
   void printNumber(std::int32_t value);
   /// Ends the console line: the cursor goes to column 1 of the next line.
   void endLine();
-  /// Writes bytes at the cursor with the wrap but without the fit test (prompts, the error message).
+  /// Writes bytes at the cursor with the wrap but without the fit test (prompts, the error
+  /// message).
   void writeWrapped(std::string_view bytes);
   /// Moves the cursor back over the last character written, blanks it and stays there.
   void eraseBack();

@@ -33,7 +33,11 @@ TEST(Screen, FitTestWrapAndLineEnds) {
       {"five characters in column 76 end in column 80 and wrap at once", 80, 75,
        [](Screen& s) { s.printText("abcde"); }, "abcde\n", 1},
       {"a line end right after a full line leaves one line without output", 80, 75,
-       [](Screen& s) { s.printText("abcde"); s.endLine(); }, "abcde\n\n", 1},
+       [](Screen& s) {
+         s.printText("abcde");
+         s.endLine();
+       },
+       "abcde\n\n", 1},
       {"six characters in column 76 move to the next line first", 80, 75,
        [](Screen& s) { s.printText("abcdef"); }, "\nabcdef", 7},
       {"a number item of five characters does not fit after 76 columns", 80, 76,
@@ -55,8 +59,8 @@ TEST(Screen, FitTestWrapAndLineEnds) {
        "Conversion is complete.  300  bytes read.\n", 1},
       {"bytes 13 and 10 inside a text end the line", 80, 0,
        [](Screen& s) { s.printText("a\rb\nc"); }, "a\nb\nc", 2},
-      {"a tab fills blanks up to the next tab stop", 80, 2,
-       [](Screen& s) { s.printText("\tx"); }, "      x", 10},
+      {"a tab fills blanks up to the next tab stop", 80, 2, [](Screen& s) { s.printText("\tx"); },
+       "      x", 10},
       {"written without the fit test, a prompt continues on the next line", 10, 5,
        [](Screen& s) { s.writeWrapped("Enter it: "); }, "Enter\n it: ", 6},
       {"erasing within a line", 80, 3, [](Screen& s) { s.eraseBack(); }, "\b \b", 3},

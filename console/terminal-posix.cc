@@ -3,12 +3,13 @@
 // IEXTEN off, so that Enter arrives as 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary
 // keys. Output flags are never touched. Modes are switched with TCSANOW so that keys typed
 // ahead stay in the queue.
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 #include "console/terminal.h"
 

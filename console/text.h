@@ -13,7 +13,7 @@ namespace console {
 inline constexpr std::size_t kMaxTextLength = 32767;
 
 /// Run-time error numbers raised by the shared operations.
-inline constexpr int kErrorOverflow = 6;       ///< a value does not fit its 16-bit integer
+inline constexpr int kErrorOverflow = 6;        ///< a value does not fit its 16-bit integer
 inline constexpr int kErrorOutOfTextRoom = 14;  ///< no storage left for a new text value
 inline constexpr int kErrorTextTooLong = 15;    ///< a joined text would exceed 32767 bytes
 

@@ -1,18 +1,17 @@
 #include "console/text.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 namespace console {
 namespace {
 
 TEST(NumberText, SignPositionThenDigits) {
   const std::pair<std::int32_t, const char*> cases[] = {
-      {0, " 0"},         {5, " 5"},         {86, " 86"},     {386, " 386"},
-      {-1, "-1"},        {-7, "-7"},        {32767, " 32767"}, {-32768, "-32768"},
-      {65535, " 65535"}, {300, " 300"},
+      {0, " 0"},  {5, " 5"},         {86, " 86"},        {386, " 386"},     {-1, "-1"},
+      {-7, "-7"}, {32767, " 32767"}, {-32768, "-32768"}, {65535, " 65535"}, {300, " 300"},
   };
   for (const auto& [value, expected] : cases) EXPECT_EQ(numberText(value), expected) << value;
 }

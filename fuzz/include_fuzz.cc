@@ -55,7 +55,8 @@ std::vector<std::uint8_t> parse(std::string_view text) {
       line.remove_prefix(2);
       std::size_t digits = 0;
       int value = 0;
-      while (digits < line.size() && line[digits] != ',') value = value * 16 + hexDigit(line[digits++]);
+      while (digits < line.size() && line[digits] != ',')
+        value = value * 16 + hexDigit(line[digits++]);
       check(digits == 1 || (digits == 2 && line[0] != '0'));
       bytes.push_back(static_cast<std::uint8_t>(value));
       ++items;

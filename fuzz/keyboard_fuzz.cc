@@ -2,11 +2,12 @@
 // reader's key rules, on a captured screen of any width. The first byte picks the width and
 // whether the screen is a terminal. Checked: no crash, an entry never holds more than 255
 // characters, only characters 32 to 126, and the cursor's column stays within 1 to W.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "console/screen.h"
 #include "inlconv/dialogue.h"
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   close(ends[1]);
 
   console::Screen screen(-1, width, terminal);
-  inlconv::KeyReader keys(ends[0], inlconv::KeyRules{.eraseCharacter = 23, .lineFeedIsEnter = true});
+  inlconv::KeyReader keys(ends[0],
+                          inlconv::KeyRules{.eraseCharacter = 23, .lineFeedIsEnter = true});
   std::string held;
   while (std::optional<inlconv::Key> key = keys.nextKey()) {
     if (key->kind == inlconv::KeyKind::kEnter) {

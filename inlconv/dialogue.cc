@@ -61,8 +61,7 @@ void applyKey(const Key& key, std::string& held, console::Screen& screen) {
         screen.eraseBack();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

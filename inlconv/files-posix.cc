@@ -5,13 +5,14 @@
 //   LPT1: to LPT3:  /dev/lp0 to /dev/lp2, one byte a write
 //   COM1:, COM2:  /dev/ttyS0, /dev/ttyS1, never opened for use (every name given to them
 //          carries a "." in the settings, which a serial port does not accept)
-#include <algorithm>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include "console/file_errors.h"
@@ -36,9 +37,8 @@ constexpr int kPrinterWaitMilliseconds = 30000;
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return upper(x) == upper(y);
-         });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return upper(x) == upper(y); });
 }
 
 bool exists(const std::string& path) {
@@ -86,34 +86,24 @@ int fileErrorNumber(int errnoValue, bool directoryExists) {
   using namespace console;
   switch (errnoValue) {
     // Faults that the device reports decide over the operation's code.
-    case EROFS:
-      return deviceFaultError(kFaultWriteProtected);
+    case EROFS: return deviceFaultError(kFaultWriteProtected);
     case ENXIO:
     case ENODEV:
-    case ENOMEDIUM:
-      return deviceFaultError(kFaultNotReady);
-    case EIO:
-      return deviceFaultError(kFaultGeneralFailure);
-    case ENOENT:
-      return operationError(directoryExists ? kCodeFileNotFound : kCodePathNotFound);
+    case ENOMEDIUM: return deviceFaultError(kFaultNotReady);
+    case EIO: return deviceFaultError(kFaultGeneralFailure);
+    case ENOENT: return operationError(directoryExists ? kCodeFileNotFound : kCodePathNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP:
-      return operationError(kCodePathNotFound);
+    case ELOOP: return operationError(kCodePathNotFound);
     case EMFILE:
-    case ENFILE:
-      return operationError(kCodeTooManyOpenFiles);
+    case ENFILE: return operationError(kCodeTooManyOpenFiles);
     case EACCES:
     case EPERM:
     case EISDIR:
-    case ETXTBSY:
-      return operationError(kCodeAccessDenied);
-    case ENOMEM:
-      return operationError(kCodeNotEnoughMemory);
-    case EXDEV:
-      return operationError(kCodeNotSameDevice);
-    default:
-      return operationError(0);
+    case ETXTBSY: return operationError(kCodeAccessDenied);
+    case ENOMEM: return operationError(kCodeNotEnoughMemory);
+    case EXDEV: return operationError(kCodeNotSameDevice);
+    default: return operationError(0);
   }
 }
 
@@ -186,28 +176,26 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
   include.device_ = deviceOf(name);
   switch (include.device_) {
     case Device::kSerial1:
-    case Device::kSerial2:
-      refuseSerialPort(include.device_, position);
+    case Device::kSerial2: refuseSerialPort(include.device_, position);
     case Device::kScreen:
     case Device::kNull:
-    case Device::kKeyboard:
-      return include;
+    case Device::kKeyboard: return include;
     case Device::kPrinter1:
     case Device::kPrinter2:
     case Device::kPrinter3: {
       std::string printer = "/dev/lp" + std::to_string(static_cast<int>(include.device_) -
-                                                        static_cast<int>(Device::kPrinter1));
+                                                       static_cast<int>(Device::kPrinter1));
       include.fd_ = ::open(printer.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
       if (include.fd_ < 0) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
       console::registerOpenFile(include.fd_);
       return include;
     }
-    case Device::kDisk:
-      break;
+    case Device::kDisk: break;
   }
   std::string path = resolveName(name);
   // Emptying the input itself would destroy it before a byte of it is read.
-  struct stat target {}, source {};
+  struct stat target {
+  }, source{};
   if (input.fd() >= 0 && stat(path.c_str(), &target) == 0 && fstat(input.fd(), &source) == 0 &&
       target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
     console::runtimeErrorStop(kErrorSameFile, position);
@@ -230,16 +218,12 @@ void IncludeFile::writeLineEnd(int position) {
 
 void IncludeFile::write(std::string_view bytes, int position) {
   switch (device_) {
-    case Device::kKeyboard:
-      console::runtimeErrorStop(kErrorKeyboardWritten, position);
-    case Device::kNull:
-      return;
+    case Device::kKeyboard: console::runtimeErrorStop(kErrorKeyboardWritten, position);
+    case Device::kNull: return;
     case Device::kPrinter1:
     case Device::kPrinter2:
-    case Device::kPrinter3:
-      return writeToPrinter(bytes, position);
-    default:
-      break;
+    case Device::kPrinter3: return writeToPrinter(bytes, position);
+    default: break;
   }
   if (bytes.empty()) return;
   ssize_t written;
@@ -269,7 +253,8 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
         if (poll(&waiting, 1, kPrinterWaitMilliseconds) > 0) continue;
         console::runtimeErrorStop(kErrorPrinterTimeOut, position);
       }
-      if (written < 0 && errno == ENOSPC) console::runtimeErrorStop(kErrorPrinterOutOfPaper, position);
+      if (written < 0 && errno == ENOSPC)
+        console::runtimeErrorStop(kErrorPrinterOutOfPaper, position);
       if (written < 0 && errno == EIO) console::runtimeErrorStop(kErrorInputOutput, position);
       console::runtimeErrorStop(kErrorPrinterTimeOut, position);
     }

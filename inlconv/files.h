@@ -9,7 +9,17 @@
 namespace inlconv {
 
 /// What a name stands for: a disk file, or the device its first five characters name.
-enum class Device { kDisk, kScreen, kNull, kKeyboard, kPrinter1, kPrinter2, kPrinter3, kSerial1, kSerial2 };
+enum class Device {
+  kDisk,
+  kScreen,
+  kNull,
+  kKeyboard,
+  kPrinter1,
+  kPrinter2,
+  kPrinter3,
+  kSerial1,
+  kSerial2
+};
 
 /// The device that `name` begins with ("SCRN:", "NULL:", "KYBD:", "LPT1:" to "LPT3:",
 /// "COM1:", "COM2:", letter case aside), or kDisk.

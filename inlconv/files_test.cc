@@ -12,10 +12,9 @@ namespace {
 
 TEST(FileErrorNumber, ErrnoThroughTheTwoTables) {
   const std::pair<int, int> cases[] = {
-      {EROFS, 70},  {ENXIO, 71},  {ENODEV, 71},      {ENOMEDIUM, 71}, {EIO, 57},
-      {ENOTDIR, 76}, {ENAMETOOLONG, 76}, {ELOOP, 76}, {EMFILE, 67},   {ENFILE, 67},
-      {EACCES, 75}, {EPERM, 75},  {EISDIR, 75},      {ETXTBSY, 75},   {ENOMEM, 7},
-      {EXDEV, 74},  {EINVAL, 51}, {EBUSY, 51},
+      {EROFS, 70},        {ENXIO, 71},   {ENODEV, 71}, {ENOMEDIUM, 71}, {EIO, 57},    {ENOTDIR, 76},
+      {ENAMETOOLONG, 76}, {ELOOP, 76},   {EMFILE, 67}, {ENFILE, 67},    {EACCES, 75}, {EPERM, 75},
+      {EISDIR, 75},       {ETXTBSY, 75}, {ENOMEM, 7},  {EXDEV, 74},     {EINVAL, 51}, {EBUSY, 51},
   };
   for (const auto& [errnoValue, error] : cases) {
     EXPECT_EQ(fileErrorNumber(errnoValue, true), error) << errnoValue;

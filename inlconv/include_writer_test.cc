@@ -9,10 +9,9 @@ namespace inlconv {
 namespace {
 
 TEST(HexText, CapitalDigitsWithoutLeadingZeros) {
-  const std::pair<int, const char*> cases[] = {{0, "0"},     {9, "9"},       {10, "A"},
-                                               {15, "F"},    {16, "10"},     {195, "C3"},
-                                               {255, "FF"},  {4096, "1000"}, {65535, "FFFF"},
-                                               {-1, "FFFF"}, {-32768, "8000"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"},    {9, "9"},       {10, "A"},       {15, "F"},    {16, "10"},      {195, "C3"},
+      {255, "FF"}, {4096, "1000"}, {65535, "FFFF"}, {-1, "FFFF"}, {-32768, "8000"}};
   for (const auto& [value, expected] : cases) EXPECT_EQ(hexText(value, 0), expected) << value;
 }
 
@@ -91,9 +90,9 @@ TEST(IncludeWriter, ReadsEachByteOnceInOrderAndWritesEachItemOnItsOwn) {
   writeIncludeItems(6, input, include);
   EXPECT_EQ(input.reads, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(include.writes,
-            (std::vector<std::string>{"", "\r\n", "$INLINE ", "&H", "1", ",", "&H", "2", ",",
-                                      "&H", "3", ",", "&H", "4", ",", "&H", "5", "\r\n",
-                                      "$INLINE ", "&H", "6", "\r\n"}));
+            (std::vector<std::string>{"",  "\r\n", "$INLINE ", "&H", "1",  ",",   "&H", "2",
+                                      ",", "&H",   "3",        ",",  "&H", "4",   ",",  "&H",
+                                      "5", "\r\n", "$INLINE ", "&H", "6",  "\r\n"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "inlconv/keyboard.h"
 
-#include <cerrno>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "console/terminal.h"
 
@@ -33,7 +34,8 @@ Key decodeEscape(std::span<const unsigned char> pending, bool moreMayFollow) {
   if (pending.size() == 1) return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kEscape, 1);
   if (pending[1] == '[') return decodeControlSequence(pending, moreMayFollow);
   if (pending[1] == 'O') {
-    if (pending.size() == 2) return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kIgnored, 2);
+    if (pending.size() == 2)
+      return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kIgnored, 2);
     return key(pending[2] == 'D' ? KeyKind::kLeftArrow : KeyKind::kIgnored, 3);
   }
   return key(KeyKind::kIgnored, 2);
@@ -46,8 +48,8 @@ bool isEraseCharacter(unsigned char byte, const KeyRules& rules) {
 
 }  // namespace
 
-Key decodeKey(std::span<const unsigned char> pending, bool moreMayFollow,
-              bool afterCarriageReturn, const KeyRules& rules) {
+Key decodeKey(std::span<const unsigned char> pending, bool moreMayFollow, bool afterCarriageReturn,
+              const KeyRules& rules) {
   if (pending.empty()) return key(KeyKind::kIncomplete, 0);
   unsigned char byte = pending[0];
   if (byte == kEsc) return decodeEscape(pending, moreMayFollow);
@@ -66,7 +68,8 @@ KeyReader::KeyReader(int fd, KeyRules rules) : fd_(fd), rules_(rules) {}
 std::optional<Key> KeyReader::nextKey() {
   bool moreMayFollow = true;
   for (;;) {
-    Key decoded = decodeKey({pending_, pendingLength_}, moreMayFollow, afterCarriageReturn_, rules_);
+    Key decoded =
+        decodeKey({pending_, pendingLength_}, moreMayFollow, afterCarriageReturn_, rules_);
     if (decoded.kind != KeyKind::kIncomplete) {
       afterCarriageReturn_ = pending_[decoded.length - 1] == 13;
       pendingLength_ -= decoded.length;
@@ -79,11 +82,8 @@ std::optional<Key> KeyReader::nextKey() {
     }
     // The first byte of a key may take as long as the user likes; the rest must come quickly.
     switch (readByte(pendingLength_ == 0 ? -1 : kEscapeWaitMilliseconds)) {
-      case Arrival::kByte:
-        break;
-      case Arrival::kNone:
-        moreMayFollow = false;
-        break;
+      case Arrival::kByte: break;
+      case Arrival::kNone: moreMayFollow = false; break;
       case Arrival::kEnd:
         if (pendingLength_ == 0) return std::nullopt;
         moreMayFollow = false;

@@ -34,8 +34,8 @@ struct KeyRules {
 
 /// Decodes the first key in `pending`. `moreMayFollow` says whether further bytes may still
 /// arrive in time to belong to it; `afterCarriageReturn` whether the byte before was a 13.
-Key decodeKey(std::span<const unsigned char> pending, bool moreMayFollow,
-              bool afterCarriageReturn, const KeyRules& rules);
+Key decodeKey(std::span<const unsigned char> pending, bool moreMayFollow, bool afterCarriageReturn,
+              const KeyRules& rules);
 
 /// Reads keys from a descriptor one byte at a time, so that nothing beyond the keys taken is
 /// consumed, and waits about 50 ms to tell a lone ESC from the start of a sequence.

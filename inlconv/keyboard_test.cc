@@ -26,25 +26,25 @@ TEST(DecodeKey, TableOfByteSequences) {
       {"\b", true, K::kBackspace, 1},
       {"\r", true, K::kEnter, 1},
       {"\t", true, K::kIgnored, 1},
-      {"\x03", true, K::kIgnored, 1},       // Ctrl-C arriving as a byte
-      {"\x16", true, K::kIgnored, 1},       // Ctrl-V
+      {"\x03", true, K::kIgnored, 1},  // Ctrl-C arriving as a byte
+      {"\x16", true, K::kIgnored, 1},  // Ctrl-V
       {"\x80", true, K::kIgnored, 1},
       {"\xff", true, K::kIgnored, 1},
-      {"\x1b", true, K::kIncomplete, 1},    // wait for what may follow
-      {"\x1b", false, K::kEscape, 1},       // nothing came: a lone Escape
+      {"\x1b", true, K::kIncomplete, 1},  // wait for what may follow
+      {"\x1b", false, K::kEscape, 1},     // nothing came: a lone Escape
       {"\x1b[D", true, K::kLeftArrow, 3},
       {"\x1bOD", true, K::kLeftArrow, 3},
       {"\x1b[Dx", true, K::kLeftArrow, 3},  // only the sequence is taken
       {"\x1b[1;5D", true, K::kIgnored, 6},  // a modified arrow is not Left-arrow
       {"\x1b[C", true, K::kIgnored, 3},
       {"\x1b[A", true, K::kIgnored, 3},
-      {"\x1b[15~", true, K::kIgnored, 5},   // F5
-      {"\x1bOP", true, K::kIgnored, 3},     // F1
+      {"\x1b[15~", true, K::kIgnored, 5},  // F5
+      {"\x1bOP", true, K::kIgnored, 3},    // F1
       {"\x1b[1;5", true, K::kIncomplete, 5},
       {"\x1b[1;5", false, K::kIgnored, 5},
       {"\x1b[", false, K::kIgnored, 2},
       {"\x1bO", true, K::kIncomplete, 2},
-      {"\x1bx", true, K::kIgnored, 2},      // Alt-x
+      {"\x1bx", true, K::kIgnored, 2},  // Alt-x
       {"\x1b\x1b", true, K::kIgnored, 2},
   };
   for (const DecodeCase& c : cases) {

@@ -64,17 +64,23 @@ TEST(DecideCpuCode, EdgeCases) {
   };
   Case cases[] = {
       {"bit 15 alone decides the first branch: whole count",
-       {[](std::uint16_t v) -> std::uint16_t { return (v & 0x0FFF) | 0x8000; }, false}, 86},
+       {[](std::uint16_t v) -> std::uint16_t { return (v & 0x0FFF) | 0x8000; }, false},
+       86},
       {"bit 15 alone decides the first branch: low five bits",
-       {[](std::uint16_t v) -> std::uint16_t { return (v & 0x0FFF) | 0x8000; }, true}, 186},
+       {[](std::uint16_t v) -> std::uint16_t { return (v & 0x0FFF) | 0x8000; }, true},
+       186},
       {"bits 12 to 14 of the first read-back are not looked at",
-       {[](std::uint16_t v) -> std::uint16_t { return v == 0 ? 0x7000 : 0; }}, 286},
+       {[](std::uint16_t v) -> std::uint16_t { return v == 0 ? 0x7000 : 0; }},
+       286},
       {"one of bits 12 to 14 is enough for 386: bit 12",
-       {[](std::uint16_t v) -> std::uint16_t { return v & 0x1000; }}, 386},
+       {[](std::uint16_t v) -> std::uint16_t { return v & 0x1000; }},
+       386},
       {"one of bits 12 to 14 is enough for 386: bit 14",
-       {[](std::uint16_t v) -> std::uint16_t { return v & 0x4000; }}, 386},
+       {[](std::uint16_t v) -> std::uint16_t { return v & 0x4000; }},
+       386},
       {"bit 15 of the second read-back is not looked at",
-       {[](std::uint16_t v) -> std::uint16_t { return v == 0x7000 ? 0x8000 : 0; }}, 286},
+       {[](std::uint16_t v) -> std::uint16_t { return v == 0x7000 ? 0x8000 : 0; }},
+       286},
   };
   for (Case& c : cases) EXPECT_EQ(decideCpuCode(c.processor), c.code) << c.what;
 }
@@ -115,9 +121,9 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
       "movq %%rbx, %%rsp\n\t"
       : [before] "=&r"(before), [after] "=&r"(after)
       : [probe] "r"(probe), [codeAt] "r"(&code)
-      : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "rbx", "xmm0", "xmm1",
-        "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11",
-        "xmm12", "xmm13", "xmm14", "xmm15", "cc", "memory");
+      : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "rbx", "xmm0", "xmm1", "xmm2",
+        "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13",
+        "xmm14", "xmm15", "cc", "memory");
   ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
   // cppcheck-suppress knownConditionTrueFalse ; both are outputs of the assembly above
   EXPECT_EQ(after & ~kDirection, before & ~kDirection);
