@@ -1,37 +1,59 @@
 #include "console/file_errors.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace console {
+namespace {
+
+struct TableRow {
+  int code;
+  int error;
+};
+
+// A fault that the device reports during a file operation.
+constexpr TableRow kDeviceFaultErrors[] = {
+    {0, 70},   // disk is write-protected
+    {1, 57},   // unknown unit
+    {2, 71},   // drive not ready
+    {4, 72},   // data error
+    {6, 72},   // seek error
+    {7, 72},   // unknown medium
+    {8, 72},   // sector not found
+    {9, 27},   // printer out of paper
+    {10, 72},  // write fault
+    {11, 72},  // read fault
+    {12, 57},  // general failure
+};
+constexpr int kOtherDeviceFault = 51;
+
+// The error code of a failed file operation.
+constexpr TableRow kOperationErrors[] = {
+    {2, 53},   // file not found
+    {3, 76},   // path not found
+    {4, 67},   // too many open files
+    {5, 75},   // access denied
+    {8, 7},    // not enough memory
+    {15, 53},  // invalid drive
+    {16, 75},  // attempt to remove the current directory
+    {17, 74},  // not the same device
+    {18, 53},  // no more files
+};
+constexpr int kOtherOperationError = 51;
+
+template <std::size_t N>
+int lookUp(const TableRow (&table)[N], int code, int otherwise) {
+  const TableRow* row = std::find_if(std::begin(table), std::end(table),
+                                     [code](TableRow r) { return r.code == code; });
+  return row == std::end(table) ? otherwise : row->error;
+}
+
+}  // namespace
 
 int deviceFaultError(int faultCode) {
-  switch (faultCode) {
-    case 0: return 70;  // disk is write-protected
-    case 1: return 57;  // unknown unit
-    case 2: return 71;  // drive not ready
-    case 4:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-    case 11: return 72;  // data, seek, medium, sector, write, read
-    case 9: return 27;   // printer out of paper
-    case 12: return 57;  // general failure
-    default: return 51;
-  }
+  return lookUp(kDeviceFaultErrors, faultCode, kOtherDeviceFault);
 }
 
-int operationError(int code) {
-  switch (code) {
-    case 2: return 53;   // file not found
-    case 3: return 76;   // path not found
-    case 4: return 67;   // too many open files
-    case 5: return 75;   // access denied
-    case 8: return 7;    // not enough memory
-    case 15: return 53;  // invalid drive
-    case 16: return 75;  // attempt to remove the current directory
-    case 17: return 74;  // not the same device
-    case 18: return 53;  // no more files
-    default: return 51;
-  }
-}
+int operationError(int code) { return lookUp(kOperationErrors, code, kOtherOperationError); }
 
 }  // namespace console
