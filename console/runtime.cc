@@ -14,7 +14,9 @@
 namespace console {
 namespace {
 
-// The working storage claimed at start: room for every text the programs make.
+// The working storage claimed at start and held for the run, more than the programs' texts
+// ever need together: a system that cannot give it fails at once with the start-up message
+// instead of midway.
 constexpr std::size_t kWorkingStorage = std::size_t{64} * 1024;
 constexpr int kMaxOpenFiles = 4;
 

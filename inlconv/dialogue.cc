@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <span>
+
 #include "console/runtime.h"
 #include "console/terminal.h"
 #include "console/text.h"
@@ -31,9 +33,10 @@ constexpr std::string_view kOutputPrompt = "Enter the name of the desired output
 std::string commandTail(int position) {
   return console::makeText(position, [] {
     std::string tail;
-    for (const std::string& word : console::programArguments()) {
-      if (&word != console::programArguments().data()) tail += ' ';
-      tail += word;
+    std::span<const std::string> words = console::programArguments();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      if (i > 0) tail += ' ';
+      tail += words[i];
     }
     std::size_t first = tail.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : tail.substr(first);
