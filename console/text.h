@@ -20,6 +20,7 @@ inline constexpr int kErrorTextTooLong = 15;    ///< a joined text would exceed 
 /// The number text form: a sign position ("-" or a blank), then the digits without leading zeros.
 std::string numberText(std::int32_t value);
 
+/// The run-time error stop (see runtime.h), which the text operations end in.
 [[noreturn]] void runtimeErrorStop(int errorNumber, int position);
 
 /// Runs `make`, which builds a text value; stops with error 14 at `position` when storage runs out.

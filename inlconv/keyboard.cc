@@ -76,9 +76,10 @@ std::optional<Key> KeyReader::nextKey() {
       for (std::size_t i = 0; i < pendingLength_; ++i) pending_[i] = pending_[decoded.length + i];
       return decoded;
     }
-    if (pendingLength_ == sizeof pending_) {  // an overlong sequence: drop it whole
-      pendingLength_ = 0;
-      return key(KeyKind::kIgnored, sizeof pending_);
+    if (pendingLength_ == sizeof pending_) {
+      // Only a control sequence grows this long; its parameters are ignored anyway, so keep
+      // ESC [ and one of them, so that it stays no Left-arrow, and read on to its final byte.
+      pendingLength_ = 3;
     }
     // The first byte of a key may take as long as the user likes; the rest must come quickly.
     switch (readByte(pendingLength_ == 0 ? -1 : kEscapeWaitMilliseconds)) {

@@ -93,6 +93,11 @@ TEST(KeyReader, ReadsKeysFromAPipeUntilItsEnd) {
   EXPECT_EQ(keysFromPipe("x\x1b[Dy\x1b"),
             (std::vector{K::kCharacter, K::kLeftArrow, K::kCharacter, K::kEscape}));
   EXPECT_TRUE(keysFromPipe("").empty());
+  for (std::size_t parameters : {29, 30, 31, 100}) {  // a long sequence is still read whole
+    EXPECT_EQ(keysFromPipe("\x1b[" + std::string(parameters, '1') + "Dx"),
+              (std::vector{K::kIgnored, K::kCharacter}))
+        << parameters;
+  }
 }
 
 }  // namespace
