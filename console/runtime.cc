@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace {
 // The working storage claimed at start and held for the run, more than the programs' texts
 // ever need together: a system that cannot give it fails at once with the start-up message
 // instead of midway.
-constexpr std::size_t kWorkingStorage = std::size_t{64} * 1024;
+constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
 constexpr int kMaxOpenFiles = 4;
 
 // The one run-time state: what the end routines must give back or close.
@@ -45,11 +46,19 @@ void closeEveryOpenFile() {
 }  // namespace
 
 void startUp(int argc, char** argv) {
-  runTime.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
-  // The system's version needs no check here: every Linux is recent enough.
-  if (!reserveWorkingStorage(kWorkingStorage)) {
+  // The system's version needs no check here: every Linux is recent enough. The memory check
+  // comes first, before anything else of the run takes memory.
+  bool enough = reserveWorkingStorage(kWorkingStorage);
+  if (enough) {
+    try {
+      runTime.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+    } catch (const std::bad_alloc&) {
+      enough = false;
+    }
+  }
+  if (!enough) {
     writeStartUpFailure("Program too big to fit in memory");
-    std::exit(0);
+    std::_Exit(0);
   }
   installTerminalGuards();
   screen();
