@@ -17,7 +17,8 @@ namespace {
 
 // The working storage claimed at start and held for the run, more than the programs' texts
 // ever need together: a system that cannot give it fails at once with the start-up message
-// instead of midway.
+// instead of midway. Should memory still run out later, it is given up for the texts and
+// the printing to use; only after that does making a text fail (error 14).
 constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
 constexpr int kMaxOpenFiles = 4;
 
@@ -33,6 +34,17 @@ RunTimeState runTime;
 void writeStartUpFailure(std::string_view message) {
   ssize_t ignored = ::write(STDOUT_FILENO, message.data(), message.size());
   (void)ignored;
+}
+
+// Called by operator new when memory runs out: gives up the working storage once, then lets
+// the allocation fail.
+void onMemoryExhausted() {
+  if (runTime.workingStorage == nullptr) {
+    std::set_new_handler(nullptr);
+    return;
+  }
+  std::free(runTime.workingStorage);
+  runTime.workingStorage = nullptr;
 }
 
 void closeEveryOpenFile() {
@@ -60,6 +72,7 @@ void startUp(int argc, char** argv) {
     writeStartUpFailure("Program too big to fit in memory");
     std::_Exit(0);
   }
+  std::set_new_handler(onMemoryExhausted);
   installTerminalGuards();
   screen();
 }
