@@ -142,7 +142,9 @@ InputFile InputFile::open(std::string_view name, int position) {
   int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
   if (opened < 0) {
     int openErrno = errno;
-    if (fileErrorNumber(openErrno, directoryPartExists(path)) != 53) {
+    bool notFound = fileErrorNumber(openErrno, directoryPartExists(path)) ==
+                    console::operationError(console::kCodeFileNotFound);
+    if (!notFound) {
       stopWithErrno(openErrno, path, position);
     }
     // Not found: it is created empty and becomes the input.
@@ -194,8 +196,8 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
   }
   std::string path = resolveName(name);
   // Emptying the input itself would destroy it before a byte of it is read.
-  struct stat target {
-  }, source{};
+  struct stat target {};
+  struct stat source {};
   if (input.fd() >= 0 && stat(path.c_str(), &target) == 0 && fstat(input.fd(), &source) == 0 &&
       target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
     console::runtimeErrorStop(kErrorSameFile, position);
