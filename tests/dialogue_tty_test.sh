@@ -11,32 +11,33 @@ line() { pane_screen | sed -n "$(($1 + 1))p"; }
 # --- 80 columns: help text, prompt, echo, erasing, ignored keys, help loop. ---------------
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"
-check_eq "first help line at the top" "$(line 0)" "This program will convert COM files to \$INCLUDE files"
-check_eq "spacific typo kept" "$(line 4)" "by entering a spacific file type specification."
-check_eq "cursor after the prompt" "$(pane_cursor)" "39 8"
+expect "first help line at the top" "This program will convert COM files to \$INCLUDE files" line 0
+expect "spacific typo kept" "by entering a spacific file type specification." line 4
+expect "cursor after the prompt" "39 8" pane_cursor
 [[ "$(pane_modes)" != "$(cat "$scratch/before")" ]] || fail "keyboard mode taken while typing"
 
-pane_keys abc && pane_settle
-check_eq "echo" "$(line 8)" "${prompt_in} abc"
-check_eq "cursor after echo" "$(pane_cursor)" "42 8"
-pane_keys BSpace && pane_settle
-check_eq "backspace erases" "$(line 8)" "${prompt_in} ab"
-pane_keys Left && pane_settle
-check_eq "left arrow erases" "$(line 8)" "${prompt_in} a"
-check_eq "cursor after erasing" "$(pane_cursor)" "40 8"
-pane_keys Tab F1 Up Right C-v C-s C-q C-j C-d C-Left z && pane_settle
-check_eq "ignored keys leave no trace" "$(line 8)" "${prompt_in} az"
-pane_keys Escape && pane_settle
-check_eq "escape erases the whole entry" "$(line 8)" "$prompt_in"
-check_eq "cursor back after the prompt" "$(pane_cursor)" "39 8"
+pane_keys abc
+expect "echo" "${prompt_in} abc" line 8
+expect "cursor after echo" "42 8" pane_cursor
+pane_keys BSpace
+expect "backspace erases" "${prompt_in} ab" line 8
+pane_keys Left
+expect "left arrow erases" "${prompt_in} a" line 8
+expect "cursor after erasing" "40 8" pane_cursor
+pane_keys Tab F1 Up Right C-v C-s C-q C-j C-d C-Left z
+expect "ignored keys leave no trace" "${prompt_in} az" line 8
+pane_keys Escape
+expect "escape erases the whole entry" "$prompt_in" line 8
+expect "cursor back after the prompt" "39 8" pane_cursor
 # ESC directly followed by another byte is a sequence: Escape needs a moment before Enter.
-pane_keys BSpace Escape && pane_settle
-pane_keys Enter && pane_settle
-check_eq "an empty entry shows the help text again" "$(line 9)" "This program will convert COM files to \$INCLUDE files"
-check_eq "and the prompt" "$(line 17)" "$prompt_in"
+pane_keys BSpace Escape
+sleep 0.2
+pane_keys Enter
+expect "an empty entry shows the help text again" "This program will convert COM files to \$INCLUDE files" line 9
+expect "and the prompt" "$prompt_in" line 17
 pane_keys "A.B" Enter
 pane_wait_for "$prompt_out"
-check_eq "output prompt on the next line" "$(line 18)" "$prompt_out"
+expect "output prompt on the next line" "$prompt_out" line 18
 pane_keys Enter
 pane_wait_for "[exit 0]"
 check_eq "terminal given back after the normal end" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
@@ -44,18 +45,18 @@ check_eq "terminal given back after the normal end" "$(cat "$scratch/after")" "$
 # --- 40 columns: the fit test precedes each long help line by a line end; erasing wraps back.
 pane_open 40 30 "$inlconv"
 pane_wait_for "$prompt_in"
-check_eq "an empty line before the first help line" "$(line 0)" ""
-check_eq "first help line cut at column 40" "$(line 1)" "This program will convert COM files to \$"
-check_eq "and continued" "$(line 2)" "INCLUDE files"
+expect "an empty line before the first help line" "" line 0
+expect "first help line cut at column 40" "This program will convert COM files to \$" line 1
+expect "and continued" "INCLUDE files" line 2
 read -r x y <<<"$(pane_cursor)"
 check_eq "the prompt fills 39 columns" "$x" "39"
-pane_keys x && pane_settle
-check_eq "a character in column 40 wraps the cursor" "$(pane_cursor)" "0 $((y + 1))"
-pane_keys BSpace && pane_settle
-check_eq "erasing wraps back to the line above" "$(pane_cursor)" "39 $y"
-check_eq "and blanks column 40" "$(line "$y")" "$prompt_in"
-pane_keys yz && pane_settle
-check_eq "typing goes on across the edge" "$(line "$((y + 1))")" "z"
+pane_keys x
+expect "a character in column 40 wraps the cursor" "0 $((y + 1))" pane_cursor
+pane_keys BSpace
+expect "erasing wraps back to the line above" "39 $y" pane_cursor
+expect "and blanks column 40" "$prompt_in" line "$y"
+pane_keys yz
+expect "typing goes on across the edge" "z" line "$((y + 1))"
 pane_close
 
 # --- The error stop after the dialogue gives the terminal back too. -------------------------
@@ -66,7 +67,7 @@ pane_wait_for "$prompt_out"
 pane_keys Enter
 pane_wait_for "[exit 0]"
 # The cursor stood in column 1, so one line stays empty before the message.
-check_eq "the error message below an empty line" "$(line 11)" "Error 76  at pgm-ctr: 200 [exit 0]"
+expect "the error message below an empty line" "Error 76  at pgm-ctr: 200 [exit 0]" line 11
 check_eq "terminal given back after the error stop" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
 
 # --- Signals: the terminal is given back before the default action. -----------------------
@@ -74,7 +75,8 @@ for ending in "C-c:130" "QUIT:131" "TERM:143" "HUP:129"; do
   how=${ending%%:*} status=${ending##*:}
   pane_open 80 25 "$inlconv"
   pane_wait_for "$prompt_in"
-  pane_keys ab && pane_settle
+  pane_keys ab
+  expect "echo before $how" "${prompt_in} ab" line 8
   if [[ $how == C-* ]]; then pane_keys "$how"; else kill -"$how" "$(pane_program_pid)"; fi
   pane_wait_for "[exit $status]"
   check_eq "terminal given back after $how" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
@@ -83,26 +85,27 @@ done
 # --- A signal ignored at start stays ignored: Ctrl-C then changes nothing. -----------------
 pane_open 80 25 env --ignore-signal=INT "$inlconv"
 pane_wait_for "$prompt_in"
-pane_keys ab && pane_settle
-pane_keys C-c && pane_settle
-pane_keys c && pane_settle
-check_eq "typing goes on after an ignored Ctrl-C" "$(line 8)" "${prompt_in} abc"
+pane_keys ab
+expect "echo before the ignored Ctrl-C" "${prompt_in} ab" line 8
+pane_keys C-c
+pane_keys c
+expect "typing goes on after an ignored Ctrl-C" "${prompt_in} abc" line 8
 pane_close
 
 # --- Ctrl-Z: given back while stopped; continued, the line comes back and typing goes on. --
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"
-pane_keys abc && pane_settle
+pane_keys abc
+expect "echo before Ctrl-Z" "${prompt_in} abc" line 8
 pane_keys C-z
 wait_for_file "$scratch/stopped"
 check_eq "terminal given back while stopped" "$(pane_modes)" "$(cat "$scratch/before")"
 : >"$scratch/continue"
-pane_settle
-shown=$(pane_screen | grep -c -x -F "${prompt_in} abc")
-check_eq "the line is shown again on a fresh line" "$shown" "2"
+shown() { pane_screen | grep -c -x -F "${prompt_in} abc"; }
+expect "the line is shown again on a fresh line" "2" shown
 [[ "$(pane_modes)" != "$(cat "$scratch/before")" ]] || fail "keyboard mode taken again"
-pane_keys d && pane_settle
-check_contains "typing goes on" "$(pane_screen)" "${prompt_in} abcd"
+pane_keys d
+pane_wait_for "${prompt_in} abcd"
 pane_keys Enter
 pane_wait_for "$prompt_out"
 pane_keys Enter

@@ -26,6 +26,19 @@ check_contains() {
   [[ "$2" == *"$3"* ]] || { fail "$1"; printf '  missing %q in:\n%s\n' "$3" "$2" >&2; }
 }
 
+# expect WHAT EXPECTED COMMAND...: runs COMMAND until it prints EXPECTED (for up to 5 s), then
+# checks what it printed last. For what a terminal shows a moment after the keys are sent.
+expect() {
+  local what=$1 expected=$2 actual i
+  shift 2
+  for ((i = 0; i < 100; i++)); do
+    actual=$("$@")
+    [[ "$actual" == "$expected" ]] && break
+    sleep 0.05
+  done
+  check_eq "$what" "$actual" "$expected"
+}
+
 finish() {
   if ((failures == 0)); then echo "PASS"; else echo "$failures check(s) failed" >&2; exit 1; fi
 }
@@ -72,18 +85,6 @@ pane_wait_for() {
   fail "the screen never showed: $1"
   pane_screen >&2
   return 1
-}
-
-# pane_settle: waits until the screen has not changed for 0.2 s.
-pane_settle() {
-  local last now i
-  last=$(pane_screen; pane_cursor)
-  for ((i = 0; i < 50; i++)); do
-    sleep 0.1
-    now=$(pane_screen; pane_cursor)
-    [[ "$now" == "$last" ]] && return 0
-    last=$now
-  done
 }
 
 wait_for_file() {
