@@ -73,7 +73,9 @@ out=$(run full.com)
 expect_error "a full disk: 61 at the first write" "$out" 61 250
 
 cp six.com ro.com && chmod 444 ro.com
-as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups "$inlconv" "$@" </dev/null; }
+# The unprivileged user may not reach the build folder: it runs a copy in the scratch folder.
+mkdir -m 755 bin && cp "$inlconv" bin/inlconv
+as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups bin/inlconv "$@" </dev/null; }
 out=$(as_nobody ro.com)
 check_eq "a read-only input: 75 at the opening" "$(error_line "$out")" "Error 75  at pgm-ctr: 200 "
 check_eq "no include file made for it" "$(ls ro.INC 2>/dev/null)" ""
