@@ -16,8 +16,8 @@
 namespace console {
 namespace {
 
-// The part of the run-time state that belongs to the terminal. The signal handlers read it,
-// hence the plain types.
+// The part of the run-time state that belongs to the terminal: what the end routines and the
+// signal handlers give back. The handlers read it, hence the plain types.
 struct TerminalState {
   termios found{};
   volatile sig_atomic_t keyboardTaken = 0;
@@ -25,6 +25,7 @@ struct TerminalState {
   volatile sig_atomic_t resumed = 0;
   bool suspendHandled = false;
   bool haveFound = false;
+  bool guardsInstalled = false;
 };
 TerminalState terminal;
 
@@ -73,9 +74,8 @@ int consoleWidth(int fd) {
 }
 
 void installTerminalGuards() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
+  if (terminal.guardsInstalled) return;
+  terminal.guardsInstalled = true;
   std::atexit(giveTerminalBack);
   for (int signal : kFatalSignals) {
     if (ignoredAtStart(signal)) continue;
