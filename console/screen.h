@@ -31,7 +31,7 @@ class Screen {
 
   /// The cursor's column, 1 to W.
   int column() const { return column_; }
-  /// Sets the cursor's column, for a cursor that the program knows has moved (a fresh start).
+  /// Sets the cursor's column: where it stands when the screen is taken over mid-line.
   void setColumn(int column) { column_ = column; }
   /// W, the width in columns.
   int width() const { return width_; }

@@ -99,7 +99,6 @@ out=$(printf 'six.com\rKYBD:\r' | "$inlconv")
 expect_error "KYBD: fails at the first write, the empty item" "$out" 54 240
 out=$(printf 'one.com\rkybd:\r' | "$inlconv")
 check_eq "KYBD: with one byte fails at the line end" "$(error_line "$out")" "Error 54  at pgm-ctr: 320 "
-printer_error=24
 out=$(printf 'six.com\rLPT1:\r' | "$inlconv")
 [[ -e /dev/lp0 ]] || check_eq "a printer that cannot be opened: 24" "$(error_line "$out")" "Error 24  at pgm-ctr: 220 "
 serial_error=68
