@@ -6,6 +6,7 @@ namespace console {
 /// Device-fault codes the tables know by name.
 inline constexpr int kFaultWriteProtected = 0;
 inline constexpr int kFaultNotReady = 2;
+inline constexpr int kFaultOutOfPaper = 9;
 inline constexpr int kFaultGeneralFailure = 12;
 
 /// Operation error codes the tables know by name.

@@ -1,7 +1,5 @@
 #include "console/runtime.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -31,10 +29,7 @@ struct RunTimeState {
 };
 RunTimeState runTime;
 
-void writeStartUpFailure(std::string_view message) {
-  ssize_t ignored = ::write(STDOUT_FILENO, message.data(), message.size());
-  (void)ignored;
-}
+void writeStartUpFailure(std::string_view message) { writeConsole(kDisplay, message); }
 
 // Called by operator new when memory runs out: gives up the working storage once, then lets
 // the allocation fail.
@@ -47,10 +42,19 @@ void onMemoryExhausted() {
   runTime.workingStorage = nullptr;
 }
 
+// Reserves `bytes` of working storage for the run; false when the system cannot give them.
+bool reserveWorkingStorage(std::size_t bytes) {
+  void* storage = std::malloc(bytes);
+  if (storage == nullptr) return false;
+  std::free(runTime.workingStorage);
+  runTime.workingStorage = storage;
+  return true;
+}
+
 void closeEveryOpenFile() {
   for (int& fd : runTime.openFiles) {
     if (fd < 0) continue;
-    ::close(fd);  // a failure while closing is ignored
+    closeFile(fd);  // a failure while closing is ignored
     fd = -1;
   }
 }
@@ -58,8 +62,10 @@ void closeEveryOpenFile() {
 }  // namespace
 
 void startUp(int argc, char** argv) {
-  // The system's version needs no check here: every Linux is recent enough. The memory check
-  // comes first, before anything else of the run takes memory.
+  // The system's version needs no check here: every system it builds for is recent enough.
+  // The memory check comes first, before anything else of the run takes memory; only the
+  // standard descriptors and the signals are put right before it.
+  prepareProcess();
   bool enough = reserveWorkingStorage(kWorkingStorage);
   if (enough) {
     try {
@@ -79,7 +85,8 @@ void startUp(int argc, char** argv) {
 
 Screen& screen() {
   if (!runTime.screen) {
-    runTime.screen.emplace(STDOUT_FILENO, consoleWidth(STDOUT_FILENO), isTerminal(STDOUT_FILENO));
+    runTime.screen.emplace(kDisplay, consoleWidth(kDisplay), isTerminal(kDisplay));
+    runTime.screen->setColumn(consoleStartColumn(kDisplay));
   }
   return *runTime.screen;
 }
@@ -123,17 +130,9 @@ void registerOpenFile(int fd) {
 
 int closeOpenFile(int fd) {
   std::replace(std::begin(runTime.openFiles), std::end(runTime.openFiles), fd, -1);
-  return ::close(fd);
+  return closeFile(fd);
 }
 
 std::span<const std::string> programArguments() { return runTime.arguments; }
-
-bool reserveWorkingStorage(std::size_t bytes) {
-  void* storage = std::malloc(bytes);
-  if (storage == nullptr) return false;
-  std::free(runTime.workingStorage);
-  runTime.workingStorage = storage;
-  return true;
-}
 
 }  // namespace console

@@ -51,7 +51,4 @@ int closeOpenFile(int fd);
 /// The words that followed the program's name on its command line.
 std::span<const std::string> programArguments();
 
-/// Reserves `bytes` of working storage for the run; false when the system cannot give them.
-bool reserveWorkingStorage(std::size_t bytes);
-
 }  // namespace console

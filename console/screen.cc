@@ -16,10 +16,6 @@
 //                 bytes 28 to 31 of a text: cursor right, left, up, down
 #include "console/screen.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "console/terminal.h"
 #include "console/text.h"
 
@@ -137,13 +133,7 @@ void Screen::send(std::string_view bytes) {
     captured_.append(bytes);
     return;
   }
-  // Printing never fails: a console that cannot take the bytes loses them.
-  while (!bytes.empty()) {
-    ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
+  if (!bytes.empty()) writeConsole(fd_, bytes);
 }
 
 }  // namespace console

@@ -35,8 +35,6 @@ class Screen {
   void setColumn(int column) { column_ = column; }
   /// W, the width in columns.
   int width() const { return width_; }
-  /// Whether the bytes go to a terminal.
-  bool isTerminal() const { return isTerminal_; }
   /// Everything written so far when the screen captures instead of writing to a descriptor.
   const std::string& captured() const { return captured_; }
 

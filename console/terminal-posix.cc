@@ -3,6 +3,8 @@
 // IEXTEN off, so that Enter arrives as 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary
 // keys. Output flags are never touched. Modes are switched with TCSANOW so that keys typed
 // ahead stay in the queue.
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,13 +25,14 @@ struct TerminalState {
   volatile sig_atomic_t keyboardTaken = 0;
   volatile sig_atomic_t cursorHidden = 0;
   volatile sig_atomic_t resumed = 0;
+  volatile sig_atomic_t displayGone = 0;
   bool suspendHandled = false;
   bool haveFound = false;
   bool guardsInstalled = false;
 };
 TerminalState terminal;
 
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 bool ignoredAtStart(int signal) {
   struct sigaction current {};
@@ -63,9 +66,79 @@ void onSuspend(int) {
   errno = savedErrno;
 }
 
+// Sets the keyboard terminal's modes, again when a signal interrupts the call.
+void setKeyboardModes(const termios& modes) {
+  while (tcsetattr(kKeyboard, TCSANOW, &modes) != 0 && errno == EINTR) {
+  }
+}
+
+// Writes what it can of `bytes` to `fd`; false once the output is gone for good.
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(fd, bytes, size);
+    if (written > 0) {
+      bytes += written;
+      size -= static_cast<std::size_t>(written);
+      continue;
+    }
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking output that is full: wait until it takes bytes again.
+      pollfd waiting{fd, POLLOUT, 0};
+      if (poll(&waiting, 1, -1) >= 0 || errno == EINTR) continue;
+    }
+    return false;  // a closed pipe (EPIPE), a hung-up terminal, a full disk: nothing more
+  }
+  return true;
+}
+
 }  // namespace
 
+void prepareProcess() {
+  // A descriptor closed at start would be taken by the first file opened, and the console's
+  // text would then land in that file.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened;
+    do opened = ::open("/dev/null", O_RDWR);
+    while (opened < 0 && errno == EINTR);
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+  // A closed pipe and a file-size limit become the errors EPIPE and EFBIG of the writes that
+  // meet them, instead of signals that end the run without its message.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 bool isTerminal(int fd) { return isatty(fd) == 1; }
+
+int consoleStartColumn(int) {
+  // Asking the terminal where its cursor stands would swallow keys typed ahead: column 1.
+  return 1;
+}
+
+void writeConsole(int fd, std::string_view bytes) {
+  if (terminal.displayGone) return;
+  if (!writeAll(fd, bytes.data(), bytes.size())) terminal.displayGone = 1;
+}
+
+ByteArrival readByteWithin(int fd, int waitMilliseconds, unsigned char& byte) {
+  if (waitMilliseconds >= 0) {
+    pollfd waiting{fd, POLLIN, 0};
+    int ready = poll(&waiting, 1, waitMilliseconds);
+    if (ready < 0) return errno == EINTR ? ByteArrival::kInterrupted : ByteArrival::kEnd;
+    if (ready == 0) return ByteArrival::kNone;
+  }
+  ssize_t got = ::read(fd, &byte, 1);
+  if (got == 1) return ByteArrival::kByte;
+  if (got < 0 && errno == EINTR) return ByteArrival::kInterrupted;
+  return ByteArrival::kEnd;  // end of input, or a terminal that has hung up
+}
+
+int closeFile(int fd) { return ::close(fd); }
 
 int consoleWidth(int fd) {
   winsize size{};
@@ -89,10 +162,13 @@ void installTerminalGuards() {
 }
 
 bool enterKeyboardMode() {
-  if (!isTerminal(STDIN_FILENO)) return false;
+  if (!isTerminal(kKeyboard)) return false;
   // The state found first is the one given back, however often the mode is taken again.
   if (!terminal.haveFound) {
-    if (tcgetattr(STDIN_FILENO, &terminal.found) != 0) return false;
+    int got;
+    do got = tcgetattr(kKeyboard, &terminal.found);
+    while (got != 0 && errno == EINTR);
+    if (got != 0) return false;
     terminal.haveFound = true;
   }
   termios keys = terminal.found;
@@ -107,20 +183,20 @@ bool enterKeyboardMode() {
     sigaction(SIGTSTP, &action, nullptr);
   }
   terminal.keyboardTaken = 1;
-  tcsetattr(STDIN_FILENO, TCSANOW, &keys);
+  setKeyboardModes(keys);
   return true;
 }
 
 void leaveKeyboardMode() {
   if (!terminal.keyboardTaken) return;
-  tcsetattr(STDIN_FILENO, TCSANOW, &terminal.found);
+  setKeyboardModes(terminal.found);
   terminal.keyboardTaken = 0;
   if (terminal.suspendHandled) signal(SIGTSTP, SIG_DFL);
 }
 
 int terminalEraseCharacter() {
   termios current{};
-  if (!isTerminal(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &current) != 0) return -1;
+  if (!isTerminal(kKeyboard) || tcgetattr(kKeyboard, &current) != 0) return -1;
   cc_t erase = current.c_cc[VERASE];
   return erase == _POSIX_VDISABLE ? -1 : erase;
 }
@@ -136,12 +212,11 @@ void markCursorHidden(bool hidden) { terminal.cursorHidden = hidden ? 1 : 0; }
 void giveTerminalBack() {
   if (terminal.cursorHidden) {
     static const char kShowCursor[] = "\x1b[?25h";
-    ssize_t ignored = write(STDOUT_FILENO, kShowCursor, sizeof kShowCursor - 1);
-    (void)ignored;
+    if (!terminal.displayGone) writeAll(kDisplay, kShowCursor, sizeof kShowCursor - 1);
     terminal.cursorHidden = 0;
   }
   if (terminal.keyboardTaken) {
-    tcsetattr(STDIN_FILENO, TCSANOW, &terminal.found);
+    setKeyboardModes(terminal.found);
     terminal.keyboardTaken = 0;
   }
 }

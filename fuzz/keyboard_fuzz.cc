@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   close(ends[1]);
 
   console::Screen screen(-1, width, terminal);
-  inlconv::KeyReader keys(ends[0],
-                          inlconv::KeyRules{.eraseCharacter = 23, .lineFeedIsEnter = true});
+  inlconv::KeyReader keys(ends[0], inlconv::KeyRules{.eraseCharacter = 23, .fromTerminal = false});
   std::string held;
   while (std::optional<inlconv::Key> key = keys.nextKey()) {
     if (key->kind == inlconv::KeyKind::kEnter) {

@@ -1,4 +1,5 @@
-// The conversion of the input file into the include file, and the closing report.
+// The conversion of the input file into the include file, and the closing report. The loop
+// that writes the items is writeIncludeItems in include_writer.h.
 #pragma once
 
 #include <string>

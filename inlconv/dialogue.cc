@@ -1,7 +1,5 @@
 #include "inlconv/dialogue.h"
 
-#include <unistd.h>
-
 #include <span>
 
 #include "console/runtime.h"
@@ -30,10 +28,9 @@ constexpr std::string_view kOutputPrompt = "Enter the name of the desired output
 
 }  // namespace
 
-std::string commandTail(int position) {
-  return console::makeText(position, [] {
+std::string commandTail(std::span<const std::string> words, int position) {
+  return console::makeText(position, [words] {
     std::string tail;
-    std::span<const std::string> words = console::programArguments();
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (i > 0) tail += ' ';
       tail += words[i];
@@ -112,12 +109,12 @@ void completeNames(FileNames& names) {
 
 FileNames settleFileNames() {
   FileNames names;
-  names.nameIn = commandTail(position::kFirstTail);
+  names.nameIn = commandTail(console::programArguments(), position::kFirstTail);
   // The keyboard mode lasts from the first prompt to the end of the dialogue, so keys typed
   // while the help text is shown are held for the line reader instead of being echoed.
   if (names.nameIn.empty()) console::enterKeyboardMode();
-  KeyRules rules{console::terminalEraseCharacter(), !console::isTerminal(STDIN_FILENO)};
-  KeyReader keys(STDIN_FILENO, rules);
+  KeyRules rules{console::terminalEraseCharacter(), console::isTerminal(console::kKeyboard)};
+  KeyReader keys(console::kKeyboard, rules);
   while (names.nameIn.empty()) {
     for (std::string_view line : kHelpText) {
       console::printText(line);
@@ -125,7 +122,7 @@ FileNames settleFileNames() {
     }
     names.nameIn = promptLine(kInputPrompt, keys, position::kInputEntry);
   }
-  if (commandTail(position::kSecondTail).empty()) {
+  if (commandTail(console::programArguments(), position::kSecondTail).empty()) {
     names.nameOut = promptLine(kOutputPrompt, keys, position::kOutputEntry);
   }
   console::leaveKeyboardMode();

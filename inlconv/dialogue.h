@@ -1,6 +1,7 @@
 // Settling the two file names: the command tail, the help text, the prompts and the defaults.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ struct FileNames {
   std::string nameOut;
 };
 
-/// The program's arguments joined by single blanks, with leading blanks dropped.
-std::string commandTail(int position);
+/// The command tail rebuilt from the program's arguments `words`: joined by single blanks,
+/// with leading blanks dropped. Error 14 at `position` when storage runs out.
+std::string commandTail(std::span<const std::string> words, int position);
 
 /// Applies one key to the entry `held`, echoing or erasing it on `screen`.
 void applyKey(const Key& key, std::string& held, console::Screen& screen);

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "console/runtime.h"
+#include <vector>
 
 namespace inlconv {
 namespace {
@@ -77,14 +76,17 @@ TEST(ApplyKey, TheEntryHoldsAtMost255Characters) {
 }
 
 TEST(CommandTail, WordsJoinedByBlanksWithLeadingBlanksDropped) {
-  char program[] = "inlconv", blank[] = "", tab[] = "\tX", prog[] = "prog ", out[] = "OUT.INC";
-  char* argv[] = {program, blank, tab, prog, out, nullptr};
-  console::startUp(5, argv);
-  EXPECT_EQ(commandTail(0), "\tX prog  OUT.INC");
-  char spaces[] = "   ";
-  char* blanks[] = {program, spaces, nullptr};
-  console::startUp(2, blanks);
-  EXPECT_EQ(commandTail(0), "");
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, ""},
+      {{"   "}, ""},
+      {{"", "\tX", "prog ", "OUT.INC"}, "\tX prog  OUT.INC"},
+      {{" ", " PROG"}, "PROG"},
+      {{"IN.COM", "OUT.INC"}, "IN.COM OUT.INC"},
+      {{"prog "}, "prog "},
+  };
+  for (const auto& [words, tail] : cases) {
+    EXPECT_EQ(commandTail(words, 0), tail) << testing::PrintToString(words);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 //   LPT1: to LPT3:  /dev/lp0 to /dev/lp2, one byte a write
 //   COM1:, COM2:  /dev/ttyS0, /dev/ttyS1, never opened for use (every name given to them
 //          carries a "." in the settings, which a serial port does not accept)
+// The read-only attribute is the mode: a regular file that grants write permission to no one
+// is read-only for every user, root included. On read-only media an existing input is read.
+#include "inlconv/files-posix.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,23 +27,14 @@ namespace inlconv {
 namespace {
 
 constexpr int kErrorDeviceIsInput = 5;
+constexpr int kErrorPrinterTimeOut = 24;
 constexpr int kErrorKeyboardWritten = 54;
 constexpr int kErrorSameFile = 55;
 constexpr int kErrorDiskFull = 61;
 constexpr int kErrorNoByteZero = 63;
 constexpr int kErrorSerialSettings = 64;
 constexpr int kErrorNoSerialPort = 68;
-constexpr int kErrorPrinterOutOfPaper = 27;
-constexpr int kErrorPrinterTimeOut = 24;
-constexpr int kErrorInputOutput = 57;
 constexpr int kPrinterWaitMilliseconds = 30000;
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return upper(x) == upper(y); });
-}
 
 bool exists(const std::string& path) {
   struct stat seen {};
@@ -53,34 +48,68 @@ bool directoryPartExists(const std::string& path) {
   return stat(directory.c_str(), &seen) == 0 && S_ISDIR(seen.st_mode);
 }
 
+// open(2), again when a signal interrupts it.
+int openRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do fd = ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// fstat(2), again when a signal interrupts it.
+int fstatRetrying(int fd, struct stat& seen) {
+  int result;
+  do result = fstat(fd, &seen);
+  while (result != 0 && errno == EINTR);
+  return result;
+}
+
 [[noreturn]] void stopWithErrno(int errnoValue, const std::string& path, int position) {
   console::runtimeErrorStop(fileErrorNumber(errnoValue, directoryPartExists(path)), position);
 }
 
-// Opening a serial port always fails: 68 when the port does not exist, 64 for its settings.
+[[noreturn]] void stopWithErrno(int errnoValue, int position) {
+  console::runtimeErrorStop(fileErrorNumber(errnoValue, true), position);
+}
+
+// A regular file whose mode lets no one write carries the read-only attribute.
+bool isReadOnly(const struct stat& seen) {
+  return S_ISREG(seen.st_mode) && (seen.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Opening a serial port always fails: 68 when there is no port behind the name, 64 for its
+// settings. A device file that exists but may not be opened is a port all the same.
 [[noreturn]] void refuseSerialPort(Device device, int position) {
-  const char* port = device == Device::kSerial1 ? "/dev/ttyS0" : "/dev/ttyS1";
-  int fd = ::open(port, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  bool present = fd >= 0 && isatty(fd) == 1;
-  if (fd >= 0) ::close(fd);
+  std::string port = "/dev/ttyS" + std::to_string(unitNumber(device) - 1);
+  int fd = openRetrying(port.c_str(), O_RDWR | O_NONBLOCK);
+  bool present;
+  if (fd >= 0) {
+    present = isatty(fd) == 1;
+    ::close(fd);
+  } else {
+    present = errno != ENOENT && errno != ENXIO && errno != ENODEV && errno != EIO;
+  }
   console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
 
-bool isSerial(Device device) { return device == Device::kSerial1 || device == Device::kSerial2; }
+// The printer's faults through the device-fault table; anything else is a time-out.
+[[noreturn]] void stopForPrinter(int errnoValue, int position) {
+  using namespace console;
+  if (errnoValue == ENOSPC) runtimeErrorStop(deviceFaultError(kFaultOutOfPaper), position);
+  if (errnoValue == EIO) runtimeErrorStop(deviceFaultError(kFaultGeneralFailure), position);
+  runtimeErrorStop(kErrorPrinterTimeOut, position);
+}
+
+// Closes a file's descriptor, if it has one; a failure that the file system reports stops.
+void closeDescriptor(int& fd, int position) {
+  if (fd < 0) return;
+  int closing = fd;
+  fd = -1;
+  // After EINTR the descriptor is closed on Linux, and nothing written to it is lost.
+  if (console::closeOpenFile(closing) != 0 && errno != EINTR) stopWithErrno(errno, position);
+}
 
 }  // namespace
-
-Device deviceOf(std::string_view name) {
-  static constexpr std::pair<std::string_view, Device> kDevices[] = {
-      {"SCRN:", Device::kScreen},   {"NULL:", Device::kNull},     {"KYBD:", Device::kKeyboard},
-      {"LPT1:", Device::kPrinter1}, {"LPT2:", Device::kPrinter2}, {"LPT3:", Device::kPrinter3},
-      {"COM1:", Device::kSerial1},  {"COM2:", Device::kSerial2},
-  };
-  for (const auto& [prefix, device] : kDevices) {
-    if (equalIgnoringCase(name.substr(0, prefix.size()), prefix)) return device;
-  }
-  return Device::kDisk;
-}
 
 int fileErrorNumber(int errnoValue, bool directoryExists) {
   using namespace console;
@@ -136,30 +165,34 @@ std::string resolveName(std::string_view name) {
 InputFile InputFile::open(std::string_view name, int position) {
   InputFile input;
   input.device_ = deviceOf(name);
-  if (isSerial(input.device_)) refuseSerialPort(input.device_, position);
+  if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
   if (input.device_ != Device::kDisk) return input;
   std::string path = resolveName(name);
-  int opened = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-  if (opened < 0) {
-    int openErrno = errno;
-    bool notFound = fileErrorNumber(openErrno, directoryPartExists(path)) ==
-                    console::operationError(console::kCodeFileNotFound);
-    if (!notFound) {
-      stopWithErrno(openErrno, path, position);
-    }
+  bool created = false;
+  int opened = openRetrying(path.c_str(), O_RDWR);
+  if (opened < 0 && errno == EROFS) {
+    // Read-only media refuse only writes: an existing input on them is read all the same.
+    opened = openRetrying(path.c_str(), O_RDONLY);
+  } else if (opened < 0 && errno == ENOENT && directoryPartExists(path)) {
     // Not found: it is created empty and becomes the input.
-    opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (opened < 0) stopWithErrno(errno, path, position);
+    opened = openRetrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    created = opened >= 0;
+    if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), O_RDWR);
   }
+  if (opened < 0) stopWithErrno(errno, path, position);
   console::registerOpenFile(opened);
   input.fd_ = opened;
+  struct stat seen {};
+  if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
+  // A file this run has just made has no attribute yet, whatever the mode mask gave it.
+  if (!created && isReadOnly(seen)) stopWithErrno(EACCES, position);
   return input;
 }
 
 std::int64_t InputFile::inputLength(int position) const {
   if (device_ != Device::kDisk) console::runtimeErrorStop(kErrorDeviceIsInput, position);
   struct stat seen {};
-  if (fstat(fd_, &seen) != 0) console::runtimeErrorStop(fileErrorNumber(errno, true), position);
+  if (fstatRetrying(fd_, seen) != 0) stopWithErrno(errno, position);
   return seen.st_size;
 }
 
@@ -169,42 +202,53 @@ int InputFile::readInputByte(std::int32_t k, int position) const {
   ssize_t got;
   do got = pread(fd_, &byte, 1, static_cast<off_t>(k) - 1);
   while (got < 0 && errno == EINTR);
-  if (got < 0) console::runtimeErrorStop(fileErrorNumber(errno, true), position);
+  if (got < 0) stopWithErrno(errno, position);
   return got == 1 ? byte : 0;  // at or beyond the end: 0
 }
 
 IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
   IncludeFile include;
   include.device_ = deviceOf(name);
-  switch (include.device_) {
-    case Device::kSerial1:
-    case Device::kSerial2: refuseSerialPort(include.device_, position);
-    case Device::kScreen:
-    case Device::kNull:
-    case Device::kKeyboard: return include;
-    case Device::kPrinter1:
-    case Device::kPrinter2:
-    case Device::kPrinter3: {
-      std::string printer = "/dev/lp" + std::to_string(static_cast<int>(include.device_) -
-                                                       static_cast<int>(Device::kPrinter1));
-      include.fd_ = ::open(printer.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-      if (include.fd_ < 0) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
-      console::registerOpenFile(include.fd_);
-      return include;
-    }
-    case Device::kDisk: break;
+  if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);
+  if (isPrinter(include.device_)) {
+    std::string printer = "/dev/lp" + std::to_string(unitNumber(include.device_) - 1);
+    include.fd_ = openRetrying(printer.c_str(), O_WRONLY | O_NONBLOCK);
+    if (include.fd_ < 0) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+    console::registerOpenFile(include.fd_);
+    return include;
   }
+  if (include.device_ != Device::kDisk) return include;
+
   std::string path = resolveName(name);
-  // Emptying the input itself would destroy it before a byte of it is read.
-  struct stat target {};
-  struct stat source {};
-  if (input.fd() >= 0 && stat(path.c_str(), &target) == 0 && fstat(input.fd(), &source) == 0 &&
-      target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
-    console::runtimeErrorStop(kErrorSameFile, position);
+  // Nothing is emptied until the open file is known to be neither the input itself nor
+  // read-only: the checks look at the opened descriptor, so that no rename in between fools
+  // them, and any failure on the way stops before the emptying.
+  bool created = false;
+  int opened = openRetrying(path.c_str(), O_WRONLY);
+  if (opened < 0 && errno == ENOENT) {
+    opened = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    created = opened >= 0;
+    if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), O_WRONLY);
   }
-  include.fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
-  if (include.fd_ < 0) stopWithErrno(errno, path, position);
-  console::registerOpenFile(include.fd_);
+  if (opened < 0) stopWithErrno(errno, path, position);
+  console::registerOpenFile(opened);
+  include.fd_ = opened;
+  struct stat target {};
+  if (fstatRetrying(opened, target) != 0) stopWithErrno(errno, position);
+  if (input.fd_ >= 0) {
+    struct stat source {};
+    if (fstatRetrying(input.fd_, source) != 0) stopWithErrno(errno, position);
+    if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
+      console::runtimeErrorStop(kErrorSameFile, position);
+    }
+  }
+  if (!created && isReadOnly(target)) stopWithErrno(EACCES, position);
+  if (S_ISREG(target.st_mode) && target.st_size != 0) {
+    int result;
+    do result = ftruncate(opened, 0);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) stopWithErrno(errno, position);
+  }
   return include;
 }
 
@@ -222,11 +266,9 @@ void IncludeFile::write(std::string_view bytes, int position) {
   switch (device_) {
     case Device::kKeyboard: console::runtimeErrorStop(kErrorKeyboardWritten, position);
     case Device::kNull: return;
-    case Device::kPrinter1:
-    case Device::kPrinter2:
-    case Device::kPrinter3: return writeToPrinter(bytes, position);
     default: break;
   }
+  if (isPrinter(device_)) return writeToPrinter(bytes, position);
   if (bytes.empty()) return;
   ssize_t written;
   do written = ::write(fd_, bytes.data(), bytes.size());
@@ -235,7 +277,7 @@ void IncludeFile::write(std::string_view bytes, int position) {
     if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) {
       console::runtimeErrorStop(kErrorDiskFull, position);
     }
-    console::runtimeErrorStop(fileErrorNumber(errno, true), position);
+    stopWithErrno(errno, position);
   }
   // Whatever part the file system took stays in the file.
   if (static_cast<std::size_t>(written) < bytes.size()) {
@@ -252,30 +294,16 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
       if (written < 0 && errno == EAGAIN) {
         // A printer that does not take the byte within the wait has timed out.
         pollfd waiting{fd_, POLLOUT, 0};
-        if (poll(&waiting, 1, kPrinterWaitMilliseconds) > 0) continue;
+        int ready;
+        do ready = poll(&waiting, 1, kPrinterWaitMilliseconds);
+        while (ready < 0 && errno == EINTR);
+        if (ready > 0) continue;
         console::runtimeErrorStop(kErrorPrinterTimeOut, position);
       }
-      if (written < 0 && errno == ENOSPC)
-        console::runtimeErrorStop(kErrorPrinterOutOfPaper, position);
-      if (written < 0 && errno == EIO) console::runtimeErrorStop(kErrorInputOutput, position);
-      console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+      stopForPrinter(written < 0 ? errno : 0, position);
     }
   }
 }
-
-namespace {
-
-// Closes a file's descriptor, if it has one; a failure that the file system reports stops.
-void closeDescriptor(int& fd, int position) {
-  if (fd < 0) return;
-  int closing = fd;
-  fd = -1;
-  if (console::closeOpenFile(closing) != 0 && errno != EINTR) {
-    console::runtimeErrorStop(fileErrorNumber(errno, true), position);
-  }
-}
-
-}  // namespace
 
 void InputFile::close(int position) { closeDescriptor(fd_, position); }
 void IncludeFile::close(int position) { closeDescriptor(fd_, position); }

@@ -1,5 +1,6 @@
 // The include-file format: an empty first line, then "$INLINE " lines of up to five "&H"
-// items separated by commas, every line ended by 13 10.
+// items separated by commas, every line ended by 13 10. The whole conversion, opening and
+// closing the files around this loop, is writeIncludeFile in conversion.h.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ void writeIncludeItems(std::int16_t byteCount, Input& input, Include& include) {
   for (int byteIndex = 1; byteIndex <= byteCount - 1; ++byteIndex) {
     int byteValue = input.readInputByte(byteIndex, position::kLoopRead);
     if ((byteIndex - 1) % 5 == 0) {
+      // Adds nothing to a file, but it is the step at which a KYBD: include file fails.
       include.writeItem("", position::kLoopEmptyItem);
       include.writeLineEnd(position::kLoopLineEnd);
       include.writeItem("$INLINE ", position::kLoopInline);

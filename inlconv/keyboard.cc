@@ -1,10 +1,5 @@
 #include "inlconv/keyboard.h"
 
-#include <poll.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "console/terminal.h"
 
 namespace inlconv {
@@ -30,7 +25,8 @@ Key decodeControlSequence(std::span<const unsigned char> pending, bool moreMayFo
   return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kIgnored, pending.size());
 }
 
-Key decodeEscape(std::span<const unsigned char> pending, bool moreMayFollow) {
+Key decodeEscape(std::span<const unsigned char> pending, bool moreMayFollow,
+                 const KeyRules& rules) {
   if (pending.size() == 1) return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kEscape, 1);
   if (pending[1] == '[') return decodeControlSequence(pending, moreMayFollow);
   if (pending[1] == 'O') {
@@ -38,7 +34,8 @@ Key decodeEscape(std::span<const unsigned char> pending, bool moreMayFollow) {
       return key(moreMayFollow ? KeyKind::kIncomplete : KeyKind::kIgnored, 2);
     return key(pending[2] == 'D' ? KeyKind::kLeftArrow : KeyKind::kIgnored, 3);
   }
-  return key(KeyKind::kIgnored, 2);
+  // On a terminal ESC and a byte are an Alt key, ignored whole; a script has no Alt key.
+  return rules.fromTerminal ? key(KeyKind::kIgnored, 2) : key(KeyKind::kEscape, 1);
 }
 
 bool isEraseCharacter(unsigned char byte, const KeyRules& rules) {
@@ -52,10 +49,10 @@ Key decodeKey(std::span<const unsigned char> pending, bool moreMayFollow, bool a
               const KeyRules& rules) {
   if (pending.empty()) return key(KeyKind::kIncomplete, 0);
   unsigned char byte = pending[0];
-  if (byte == kEsc) return decodeEscape(pending, moreMayFollow);
+  if (byte == kEsc) return decodeEscape(pending, moreMayFollow, rules);
   if (byte == 13) return key(KeyKind::kEnter, 1);
   if (byte == 10) {
-    bool enter = rules.lineFeedIsEnter && !afterCarriageReturn;
+    bool enter = !rules.fromTerminal && !afterCarriageReturn;
     return key(enter ? KeyKind::kEnter : KeyKind::kIgnored, 1);
   }
   if (byte == 8 || byte == 127 || isEraseCharacter(byte, rules)) return key(KeyKind::kBackspace, 1);
@@ -82,34 +79,19 @@ std::optional<Key> KeyReader::nextKey() {
       pendingLength_ = 3;
     }
     // The first byte of a key may take as long as the user likes; the rest must come quickly.
-    switch (readByte(pendingLength_ == 0 ? -1 : kEscapeWaitMilliseconds)) {
-      case Arrival::kByte: break;
-      case Arrival::kNone: moreMayFollow = false; break;
-      case Arrival::kEnd:
+    int wait = pendingLength_ == 0 ? -1 : kEscapeWaitMilliseconds;
+    switch (console::readByteWithin(fd_, wait, pending_[pendingLength_])) {
+      case console::ByteArrival::kByte: ++pendingLength_; break;
+      case console::ByteArrival::kNone: moreMayFollow = false; break;
+      case console::ByteArrival::kEnd:
         if (pendingLength_ == 0) return std::nullopt;
         moreMayFollow = false;
         break;
-      case Arrival::kInterrupted:
+      case console::ByteArrival::kInterrupted:
         if (console::takeResumed()) return key(KeyKind::kResumed, 0);
         break;
     }
   }
-}
-
-KeyReader::Arrival KeyReader::readByte(int waitMilliseconds) {
-  if (waitMilliseconds >= 0) {
-    pollfd waiting{fd_, POLLIN, 0};
-    int ready = poll(&waiting, 1, waitMilliseconds);
-    if (ready < 0) return errno == EINTR ? Arrival::kInterrupted : Arrival::kEnd;
-    if (ready == 0) return Arrival::kNone;
-  }
-  ssize_t got = read(fd_, pending_ + pendingLength_, 1);
-  if (got == 1) {
-    ++pendingLength_;
-    return Arrival::kByte;
-  }
-  if (got < 0 && errno == EINTR) return Arrival::kInterrupted;
-  return Arrival::kEnd;  // end of input, or a terminal that has hung up
 }
 
 }  // namespace inlconv

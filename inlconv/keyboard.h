@@ -12,8 +12,8 @@ enum class KeyKind {
   kCharacter,   ///< a character 32 to 126
   kBackspace,   ///< 8, 127 or the terminal's erase character
   kLeftArrow,   ///< ESC [ D or ESC O D
-  kEscape,      ///< ESC alone
-  kEnter,       ///< 13, and on other input a line feed that does not follow a 13
+  kEscape,      ///< ESC alone, and from a script ESC before any byte but "[" and "O"
+  kEnter,       ///< 13, and from a script a line feed that does not follow a 13
   kIgnored,     ///< every other byte or escape sequence, read whole
   kIncomplete,  ///< the bytes so far begin a key that more bytes may finish
   kResumed,     ///< not a key: the program was stopped and continued while waiting
@@ -28,8 +28,11 @@ struct Key {
 
 /// How bytes are read as keys on this input.
 struct KeyRules {
-  int eraseCharacter = -1;       ///< the terminal's erase character, -1 for none
-  bool lineFeedIsEnter = false;  ///< input that is no terminal: a lone line feed ends an entry
+  int eraseCharacter = -1;  ///< the terminal's erase character, -1 for none
+  /// Keys from a terminal. From a pipe or a file (a script) a lone line feed ends an entry too,
+  /// and as no Alt key arrives from there, ESC before a byte other than "[" or "O" is the
+  /// Escape key and that byte a key of its own.
+  bool fromTerminal = true;
 };
 
 /// Decodes the first key in `pending`. `moreMayFollow` says whether further bytes may still
@@ -47,9 +50,6 @@ class KeyReader {
   std::optional<Key> nextKey();
 
  private:
-  enum class Arrival { kByte, kNone, kEnd, kInterrupted };
-  Arrival readByte(int waitMilliseconds);
-
   int fd_;
   KeyRules rules_;
   unsigned char pending_[32] = {};

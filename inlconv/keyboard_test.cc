@@ -58,18 +58,39 @@ TEST(DecodeKey, TableOfByteSequences) {
 TEST(DecodeKey, LineFeedEndsAnEntryOnlyOnOtherInputAndNotAfterACarriageReturn) {
   const unsigned char lineFeed[] = {10};
   KeyRules terminal{};
-  KeyRules pipe{.eraseCharacter = -1, .lineFeedIsEnter = true};
+  KeyRules pipe{.eraseCharacter = -1, .fromTerminal = false};
   EXPECT_EQ(decodeKey(lineFeed, true, false, terminal).kind, KeyKind::kIgnored);
   EXPECT_EQ(decodeKey(lineFeed, true, false, pipe).kind, KeyKind::kEnter);
   EXPECT_EQ(decodeKey(lineFeed, true, true, pipe).kind, KeyKind::kIgnored);
 }
 
+TEST(DecodeKey, FromAScriptEscapeBeforeAnyByteButABracketOrOIsTheEscapeKey) {
+  using K = KeyKind;
+  const DecodeCase cases[] = {
+      {"\x1b"
+       "d",
+       true, K::kEscape, 1},  // no Alt key comes from a script
+      {"\x1b\x1b", true, K::kEscape, 1},
+      {"\x1b\r", true, K::kEscape, 1},
+      {"\x1b", true, K::kIncomplete, 1},
+      {"\x1b[D", true, K::kLeftArrow, 3},
+      {"\x1bOD", true, K::kLeftArrow, 3},
+      {"\x1b[15~", true, K::kIgnored, 5},
+  };
+  for (const DecodeCase& c : cases) {
+    std::vector<unsigned char> bytes(c.bytes.begin(), c.bytes.end());
+    Key key = decodeKey(bytes, c.moreMayFollow, false, KeyRules{.fromTerminal = false});
+    EXPECT_EQ(key.kind, c.kind) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(key.length, c.length) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(DecodeKey, TheTerminalsEraseCharacterIsBackspaceWhenItIsAControlCharacter) {
   const unsigned char ctrlW[] = {23};
   const unsigned char letter[] = {'x'};
-  EXPECT_EQ(decodeKey(ctrlW, true, false, KeyRules{23, false}).kind, KeyKind::kBackspace);
+  EXPECT_EQ(decodeKey(ctrlW, true, false, KeyRules{23, true}).kind, KeyKind::kBackspace);
   EXPECT_EQ(decodeKey(ctrlW, true, false, KeyRules{}).kind, KeyKind::kIgnored);
-  EXPECT_EQ(decodeKey(letter, true, false, KeyRules{'x', false}).kind, KeyKind::kCharacter);
+  EXPECT_EQ(decodeKey(letter, true, false, KeyRules{'x', true}).kind, KeyKind::kCharacter);
 }
 
 // Reads every key that `input` gives through a pipe that is then closed.
@@ -78,7 +99,7 @@ std::vector<KeyKind> keysFromPipe(const std::string& input) {
   EXPECT_EQ(pipe(ends), 0);
   EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(ends[1]);
-  KeyReader reader(ends[0], KeyRules{.eraseCharacter = -1, .lineFeedIsEnter = true});
+  KeyReader reader(ends[0], KeyRules{.eraseCharacter = -1, .fromTerminal = false});
   std::vector<KeyKind> kinds;
   while (std::optional<Key> key = reader.nextKey()) kinds.push_back(key->kind);
   close(ends[0]);
@@ -92,6 +113,9 @@ TEST(KeyReader, ReadsKeysFromAPipeUntilItsEnd) {
                          K::kEnter, K::kIgnored, K::kCharacter}));
   EXPECT_EQ(keysFromPipe("x\x1b[Dy\x1b"),
             (std::vector{K::kCharacter, K::kLeftArrow, K::kCharacter, K::kEscape}));
+  EXPECT_EQ(keysFromPipe("a\x1b"
+                         "d"),
+            (std::vector{K::kCharacter, K::kEscape, K::kCharacter}));
   EXPECT_TRUE(keysFromPipe("").empty());
   for (std::size_t parameters : {29, 30, 31, 100}) {  // a long sequence is still read whole
     EXPECT_EQ(keysFromPipe("\x1b[" + std::string(parameters, '1') + "Dx"),

@@ -2,12 +2,9 @@
 // probeProcessor, is assembly: it saves the flags, clears the direction flag for the compiled
 // decision in between, and gives the saved flags back as its last steps before storing the
 // code, so that the flags it returns with are the caller's but for the direction flag.
-// On any other processor the probe reports the 80386: there is no 8086 flags register to try.
 #include "procprobe/probe.h"
 
 namespace procprobe {
-
-#if defined(__x86_64__) || defined(__i386__)
 
 namespace {
 
@@ -96,12 +93,6 @@ procprobe_probeProcessor:
   ret
   .size procprobe_probeProcessor, .-procprobe_probeProcessor
 )");
-#endif
-
-#else
-
-void probeProcessor(std::int16_t* cpuCode) { *cpuCode = kCode80386; }
-
 #endif
 
 }  // namespace procprobe

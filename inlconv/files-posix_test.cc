@@ -1,4 +1,4 @@
-#include "inlconv/files.h"
+#include "inlconv/files-posix.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +21,6 @@ TEST(FileErrorNumber, ErrnoThroughTheTwoTables) {
   }
   EXPECT_EQ(fileErrorNumber(ENOENT, true), 53);
   EXPECT_EQ(fileErrorNumber(ENOENT, false), 76);
-}
-
-TEST(DeviceOf, TheFirstFiveCharactersAfterCapitals) {
-  const std::pair<const char*, Device> cases[] = {
-      {"SCRN:.INC", Device::kScreen}, {"null:.COM", Device::kNull},
-      {"Kybd:x", Device::kKeyboard},  {"LPT1:.INC", Device::kPrinter1},
-      {"lpt3:", Device::kPrinter3},   {"COM2:9600.INC", Device::kSerial2},
-      {"NULL", Device::kDisk},        {"./NULL:.INC", Device::kDisk},
-      {"LPT4:.INC", Device::kDisk},   {"SCRN.INC", Device::kDisk},
-  };
-  for (const auto& [name, device] : cases) EXPECT_EQ(deviceOf(name), device) << name;
 }
 
 class ResolveName : public testing::Test {

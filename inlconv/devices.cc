@@ -1,0 +1,45 @@
+#include "inlconv/devices.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace inlconv {
+namespace {
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+Device deviceOf(std::string_view name) {
+  static constexpr std::pair<std::string_view, Device> kDevices[] = {
+      {"SCRN:", Device::kScreen},   {"NULL:", Device::kNull},     {"KYBD:", Device::kKeyboard},
+      {"LPT1:", Device::kPrinter1}, {"LPT2:", Device::kPrinter2}, {"LPT3:", Device::kPrinter3},
+      {"COM1:", Device::kSerial1},  {"COM2:", Device::kSerial2},
+  };
+  for (const auto& [prefix, device] : kDevices) {
+    if (equalIgnoringCase(name.substr(0, prefix.size()), prefix)) return device;
+  }
+  return Device::kDisk;
+}
+
+bool isPrinter(Device device) {
+  return device == Device::kPrinter1 || device == Device::kPrinter2 || device == Device::kPrinter3;
+}
+
+bool isSerialPort(Device device) {
+  return device == Device::kSerial1 || device == Device::kSerial2;
+}
+
+int unitNumber(Device device) {
+  if (isPrinter(device)) return static_cast<int>(device) - static_cast<int>(Device::kPrinter1) + 1;
+  if (isSerialPort(device))
+    return static_cast<int>(device) - static_cast<int>(Device::kSerial1) + 1;
+  return 0;
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return upper(x) == upper(y); });
+}
+
+}  // namespace inlconv

@@ -1,0 +1,37 @@
+// The devices that a file name can name, and comparing names regardless of letter case.
+#pragma once
+
+#include <string_view>
+
+namespace inlconv {
+
+/// What a name stands for: a disk file, or the device its first five characters name.
+enum class Device {
+  kDisk,
+  kScreen,
+  kNull,
+  kKeyboard,
+  kPrinter1,
+  kPrinter2,
+  kPrinter3,
+  kSerial1,
+  kSerial2
+};
+
+/// The device that `name` begins with ("SCRN:", "NULL:", "KYBD:", "LPT1:" to "LPT3:",
+/// "COM1:", "COM2:", letter case aside), or kDisk.
+Device deviceOf(std::string_view name);
+
+/// Whether `device` is one of the printers.
+bool isPrinter(Device device);
+
+/// Whether `device` is one of the serial ports.
+bool isSerialPort(Device device);
+
+/// Printer 1, 2 or 3 for the printers, serial port 1 or 2 for the ports, otherwise 0.
+int unitNumber(Device device);
+
+/// Whether `a` and `b` are the same name when the letters a to z count as their capitals.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace inlconv

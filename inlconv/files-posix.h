@@ -1,0 +1,19 @@
+// The parts of the POSIX file layer that its tests look at: errno through the two tables, and
+// names matched regardless of letter case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace inlconv {
+
+/// The run-time error number for a failed file operation's errno. `directoryExists` tells a
+/// missing file (53) from a missing directory (76) when errno is ENOENT.
+int fileErrorNumber(int errnoValue, bool directoryExists);
+
+/// The path of the existing file or directory that `name` means: each component matched
+/// exactly first and otherwise regardless of the case of the letters a to z (the first match
+/// in byte order); a component that matches nothing stays as given.
+std::string resolveName(std::string_view name);
+
+}  // namespace inlconv
