@@ -130,6 +130,46 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
   EXPECT_EQ(after & kDirection, 0u);
   EXPECT_EQ(code, kCode80386);
 }
+#elif defined(__i386__)
+TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
+  constexpr std::uint32_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
+  std::int16_t code = 0;
+  std::uint32_t flags[2] = {0, 0};  // before and after the call
+  void (*probe)(std::int16_t*) = probeProcessor;
+  std::int16_t* codeAt = &code;
+  std::uint32_t* flagsAt = flags;
+  // As on x86-64, but with the few registers of i386: the operands sit in the registers that
+  // the call may change and are declared changed; flagsAt is kept on the stack over the call,
+  // and only lea, pop and mov, which leave the flags alone, come between the call and the
+  // read-back. The stack is aligned to 16 bytes at the call.
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "andl $-16, %%esp\n\t"
+      "pushl %[flagsAt]\n\t"
+      "leal -8(%%esp), %%esp\n\t"
+      "pushl %[codeAt]\n\t"
+      "xorl %%ecx, %%ecx\n\t"
+      "cmpl $1, %%ecx\n\t"  // clears the zero flag
+      "stc\n\t"
+      "std\n\t"
+      "pushfl\n\t"
+      "popl (%[flagsAt])\n\t"
+      "call *%[probe]\n\t"
+      "pushfl\n\t"
+      "popl %%ecx\n\t"
+      "cld\n\t"
+      "leal 12(%%esp), %%esp\n\t"
+      "popl %%edx\n\t"
+      "movl %%ecx, 4(%%edx)\n\t"
+      "movl %%esi, %%esp\n\t"
+      : [probe] "+a"(probe), [codeAt] "+c"(codeAt), [flagsAt] "+d"(flagsAt)
+      :
+      : "esi", "cc", "memory");
+  ASSERT_EQ(flags[0] & (kCarry | kZero | kDirection), kCarry | kDirection);
+  EXPECT_EQ(flags[1] & ~kDirection, flags[0] & ~kDirection);
+  EXPECT_EQ(flags[1] & kDirection, 0u);
+  EXPECT_EQ(code, kCode80386);
+}
 #endif
 
 }  // namespace

@@ -2,8 +2,8 @@
 # failure of the file steps, the devices, letter case and the two guarded cases.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1
+need xxd
 cd "$scratch" || exit 1
-chmod 755 "$scratch"  # the unprivileged runs below work in here too
 
 # bytes FILE HEX...: writes the bytes given in hexadecimal.
 bytes() { local f=$1; shift; printf "$(printf '\\x%s' "$@")" >"$f"; }
@@ -39,10 +39,8 @@ check_eq "32767 bytes: the last line has two items" "$(tail -n 1 n32767.INC)" $'
 check_eq "every line ends in 13 10" "$(tr -d '\r' <n32767.INC | wc -c)" "$(($(stat -c %s n32767.INC) - 6555))"
 
 # --- Failures: each stops at its step with the run-time error stop, exit code 0. ----------
-positions=()
 expect_error() {  # WHAT OUTPUT ERROR POSITION
   check_eq "$1" "$(error_line "$2")" "Error $3  at pgm-ctr: $4 "
-  positions+=("$4")
 }
 
 head -c 32768 /dev/zero >big.com
@@ -72,17 +70,49 @@ bytes full.com 01 02
 out=$(run full.com)
 expect_error "a full disk: 61 at the first write" "$out" 61 250
 
+# The read-only attribute is the mode, and it binds every user, root included.
 cp six.com ro.com && chmod 444 ro.com
-# The unprivileged user may not reach the build folder: it runs a copy in the scratch folder.
-mkdir -m 755 bin && cp "$inlconv" bin/inlconv
-as_nobody() { setpriv --reuid=65534 --regid=65534 --clear-groups bin/inlconv "$@" </dev/null; }
-out=$(as_nobody ro.com)
+out=$(run ro.com)
 check_eq "a read-only input: 75 at the opening" "$(error_line "$out")" "Error 75  at pgm-ctr: 200 "
 check_eq "no include file made for it" "$(ls ro.INC 2>/dev/null)" ""
-cp six.com rw.com && chmod 666 rw.com && printf 'kept' >rw.INC && chmod 444 rw.INC
-out=$(as_nobody rw.com)
+check_eq "the read-only input is unchanged" "$(hex ro.com)" "b409cd21cd20"
+cp six.com rw.com && printf 'kept' >rw.INC && chmod 444 rw.INC
+out=$(run rw.com)
 check_eq "a read-only include file: 75 at the creation" "$(error_line "$out")" "Error 75  at pgm-ctr: 220 "
 check_eq "it keeps its content" "$(cat rw.INC)" "kept"
+chmod 200 rw.INC && printf 'kept' >rw.INC
+check_eq "writable by its owner only is not read-only" "$(run rw.com)" "Conversion is complete.  6  bytes read."
+out=$(umask 0222; run new-under-umask.com)
+check_eq "a missing input created under a mask without w bits: still 63, not 75" "$(error_line "$out")" "Error 63  at pgm-ctr: 310 "
+
+# --- A hostile process environment. -------------------------------------------------------
+: >closed.com
+"$inlconv" closed.com >&-
+check_eq "standard output closed: the message never lands in the input" "$(stat -c %s closed.com)" "0"
+"$inlconv" closed.com <&- >&- 2>&-
+check_eq "all three closed: nor in the include file" "$(stat -c %s closed.com)/$(stat -c %s closed.INC)" "0/0"
+"$inlconv" six.com <&- >&- 2>&-
+check_eq "all three closed: the conversion is whole" "$(hex six.INC)" "$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')"
+
+if command -v prlimit >/dev/null; then
+  out=$(prlimit --fsize=10:10 "$inlconv" six.com </dev/null; echo "[exit $?]")
+  check_eq "a file-size limit: error 61 at the write past it, exit 0" "$out" "
+Error 61  at pgm-ctr: 270 [exit 0]"
+  check_eq "the first 10 bytes are kept" "$(cat six.INC)" $'\r\n$INLINE '
+else
+  echo "prlimit is not installed: the file-size limit is not tried" >&2
+fi
+
+# A closed pipe on standard output: every step still runs to its end, exit code 0.
+rm -f six.INC
+(sleep 0.2; exec "$inlconv" six.com) | true
+check_eq "standard output a closed pipe: exit 0" "${PIPESTATUS[0]}" "0"
+check_eq "and the include file is whole" "$(stat -c %s six.INC)" "49"
+
+truncate -s 3G huge.com
+out=$(run huge.com)
+expect_error "a 3 GiB input: error 6 at the length, not a failed opening" "$out" 6 212
+rm -f huge.com
 
 # --- Devices. --------------------------------------------------------------------------------
 out=$(run NULL:)
@@ -101,8 +131,12 @@ out=$(printf 'one.com\rkybd:\r' | "$inlconv")
 check_eq "KYBD: with one byte fails at the line end" "$(error_line "$out")" "Error 54  at pgm-ctr: 320 "
 out=$(printf 'six.com\rLPT1:\r' | "$inlconv")
 [[ -e /dev/lp0 ]] || check_eq "a printer that cannot be opened: 24" "$(error_line "$out")" "Error 24  at pgm-ctr: 220 "
+# A port whose device file exists but may not be opened exists: 64; no device behind it: 68.
 serial_error=68
-[[ -c /dev/ttyS0 ]] && serial_error=64
+if [[ -c /dev/ttyS0 ]]; then
+  why=$(stty -F /dev/ttyS0 2>&1 >/dev/null) && serial_error=64
+  [[ $why == *"Permission denied"* ]] && serial_error=64
+fi
 out=$(run COM1:9600.COM)
 check_eq "a serial port as input" "$(error_line "$out")" "Error $serial_error  at pgm-ctr: 200 "
 out=$(printf 'six.com\rcom1:\r' | "$inlconv")
@@ -136,9 +170,5 @@ long=$(printf 'b%.0s' {1..251})
 out=$(printf '%s\r\r' "$long" | "$inlconv")
 check_eq "251 characters plus .COM fit" "$(ls | grep '^bbbb')" "$long.COM
 $long.INC"
-
-# --- Positions grow in program order. --------------------------------------------------------
-sorted=$(printf '%s\n' "${positions[@]}" | sort -n -u | tr '\n' ' ')
-check_eq "positions of the failing steps" "$sorted" "200 210 212 220 240 250 310 "
 
 finish

@@ -37,6 +37,14 @@ P.COM"
   rm -f P.COM O.INC
 done
 
+# No Alt key comes from a script: Escape before a letter erases the entry, and the letter counts.
+printf '\xc3' >def.COM
+out=$(printf 'abc\033def\n\n' | "$inlconv")
+check_eq "a piped Escape is a key of its own" "$(tail -n 1 <<<"$out")" "Conversion is complete.  1  bytes read."
+check_eq "the names def.COM and def.INC" "$(ls)" "def.COM
+def.INC"
+rm -f def.COM def.INC
+
 # The end of the input at either prompt stops with error 62 at that prompt's position.
 out=$(printf 'ab' | "$inlconv")
 check_eq "input ends at the first prompt" "$(tail -n 2 <<<"$out")" "${prompt_in}ab

@@ -2,6 +2,7 @@
 # help loop, a 40-column terminal, and the terminal given back on every way out.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1
+need tmux ps stty
 # The screen does not keep the prompts' trailing blank.
 prompt_in="Enter the name of the file to convert:"
 prompt_out="Enter the name of the desired output file:"

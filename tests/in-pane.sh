@@ -5,6 +5,8 @@ out=$1
 shift
 stty -g >"$out/before.tmp" && mv "$out/before.tmp" "$out/before"
 "$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,PIPE,HUP,TERM "$@"
-echo "[exit $?]"
-stty -g >"$out/after"
+status=$?
+# The modes are on record before the end is shown, so that a test seeing it can read them.
+stty -g >"$out/after.tmp" && mv "$out/after.tmp" "$out/after"
+echo "[exit $status]"
 exec sleep 600

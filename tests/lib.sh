@@ -8,6 +8,16 @@ trap 'pane_close; rm -rf "$scratch"' EXIT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 : "${JOBHOST:?set JOBHOST to the built tests/jobhost, as ctest does}"
 
+# need TOOL...: skips the whole test (exit 77, "skipped" in CTest) when a tool is missing.
+need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    echo "skipped: $tool is not installed" >&2
+    exit 77
+  done
+}
+
 fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))

@@ -1,6 +1,7 @@
 # procprobe through a pipe and in a real terminal.
 source "$(dirname "$0")/lib.sh"
 procprobe=$1
+need xxd tmux
 
 # Every x86 processor that runs Linux keeps bits 12 to 14 in real-mode terms; outside the 8086
 # family the program reports the 80386 as well.

@@ -1,10 +1,7 @@
 # One run of each program under valgrind's memcheck: inlconv converting the sample, procprobe.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1 procprobe=$2 sample=$3
-if ! command -v valgrind >/dev/null; then
-  echo "valgrind is not installed: skipped" >&2
-  exit 0
-fi
+need valgrind
 cd "$scratch" || exit 1
 cp "$sample" hello.com
 memcheck() { valgrind -q --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite "$@"; }

@@ -1,0 +1,94 @@
+# Failures injected into inlconv's own file calls with strace, for a 6-byte input: every run
+# ends with exit code 0 and exactly one error message with the number the tables give, the
+# include file is a byte-exact prefix of the full text and the input is unchanged; an
+# interrupted call is tried again and the run completes.
+source "$(dirname "$0")/lib.sh"
+inlconv=$1
+need strace xxd
+cd "$scratch" || exit 1
+
+printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
+full=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
+hex() { xxd -p "$1" | tr -d '\n'; }
+
+# inject CALL ERRNO WHEN [INCLUDE]: the conversion of six.com with the WHENth call of CALL on
+# six.com or INCLUDE (default six.INC) failing with ERRNO; the loader's calls are kept out.
+inject() {
+  local include=${4:-six.INC}
+  strace -f -qq -o /dev/null -P six.com -P "$PWD/six.com" -P "$include" -P "$PWD/$include" \
+    -e trace="$1" -e inject="$1:error=$2:when=$3" "$inlconv" six.com </dev/null 2>/dev/null
+  echo "[exit $?]"
+}
+
+# The calls in the order a conversion makes them (six.INC not there at start):
+#   newfstatat 1 the name's lookup, 2 the input's attribute, 3 its length, 4 the include
+#   name's lookup, 5 the include's attribute, 6 the input again for the same-file guard;
+#   openat 1 the input, 2 the include without creating, 3 creating it; pread64 1 to 6;
+#   write 1 "\r\n", 2 "$INLINE ", 3 "&H", 4 "B4", 17 "\r\n", 18 "$INLINE ", 21 the last "\r\n";
+#   close 1 the input, 2 the include.
+#   CALL ERRNO WHEN ERROR POSITION
+faults="
+openat     EIO    1  57 200
+openat     EACCES 1  75 200
+openat     EMFILE 3  67 220
+openat     EIO    3  57 220
+newfstatat EIO    2  57 200
+newfstatat EIO    3  57 210
+newfstatat EIO    5  57 220
+newfstatat ENOMEM 6  7  220
+pread64    EIO    1  57 230
+pread64    EIO    6  57 310
+write      ENOSPC 1  61 250
+write      EIO    2  57 260
+write      EDQUOT 4  61 290
+write      EFBIG  17 61 320
+write      EIO    18 57 330
+write      ENOSPC 21 61 370
+close      EIO    1  57 380
+close      EIO    2  57 380
+"
+while read -r call errno when error position; do
+  [[ -n $call ]] || continue
+  rm -f six.INC
+  out=$(inject "$call" "$errno" "$when")
+  what="$call failing with $errno at its call $when"
+  check_eq "$what: one message, exit 0" "$(grep -c '^Error' <<<"$out")/$(tail -n 1 <<<"$out")" \
+    "1/Error $error  at pgm-ctr: $position [exit 0]"
+  [[ -e six.INC ]] && [[ $full != "$(hex six.INC)"* ]] && fail "$what: the include file is no prefix"
+  check_eq "$what: the input is unchanged" "$(hex six.com)" "b409cd21cd20"
+done <<<"$faults"
+
+for call in openat:1 openat:3 newfstatat:2 newfstatat:5 pread64:3 write:5 close:2; do
+  rm -f six.INC
+  out=$(inject "${call%:*}" EINTR "${call#*:}")
+  check_eq "$call interrupted: tried again" "$out" "Conversion is complete.  6  bytes read.
+[exit 0]"
+  check_eq "$call interrupted: the include file is whole" "$(hex six.INC)" "$full"
+done
+
+# Read-only media: the input's read-write opening fails with EROFS, it is read all the same.
+rm -f six.INC
+check_eq "an input on read-only media is converted" "$(inject openat EROFS 1)" \
+  "Conversion is complete.  6  bytes read.
+[exit 0]"
+
+# The same-file guard fails closed: with the include file a hard link of the input, a failing
+# check stops before anything is emptied.
+rm -f six.INC && ln six.com six.INC
+for when in 5 6; do
+  out=$(inject newfstatat EIO "$when")
+  check_eq "the guard's check $when failing: 57" "$(tail -n 1 <<<"$out")" "Error 57  at pgm-ctr: 220 [exit 0]"
+  check_eq "the guard's check $when failing: the input kept" "$(hex six.com)" "b409cd21cd20"
+done
+check_eq "the guard itself: 55" "$("$inlconv" six.com </dev/null | tail -n 1)" "Error 55  at pgm-ctr: 220 "
+check_eq "the guard itself: the input kept" "$(hex six.com)" "b409cd21cd20"
+rm six.INC
+
+# Console output that meets a full non-blocking output waits for it and goes on.
+# With NULL: as the include file, every write is the console's.
+out=$(printf 'six.com\rNULL:\r' |
+  strace -f -qq -o /dev/null -e trace=write -e inject=write:error=EAGAIN:when=1+3 "$inlconv")
+check_eq "EAGAIN on the console: nothing lost" "$(grep -c -F 'This program will convert' <<<"$out")/$(tail -n 1 <<<"$out")" \
+  "1/Conversion is complete.  6  bytes read."
+
+finish
