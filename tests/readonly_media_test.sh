@@ -15,7 +15,7 @@ unshare -r -m bash -c '
   set -e
   mount -t tmpfs -o size=64k none disk
   cp six.com disk/six.com && printf old >disk/old.INC
-  mount -o remount,ro disk
+  mount -o remount,bind,ro disk
   printf "disk/six.com\rout\r" | "$1" | tail -n 1
   "$1" disk/six.com </dev/null | tail -n 1; echo
   printf "disk/six.com\rdisk/old.INC\r" | "$1" | tail -n 1; echo
