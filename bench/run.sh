@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Measures inlconv on a 32767-byte input against the floor of the same system calls.
+# Measures inlconv on a 32767-byte input against the floor of the same system calls, and the
+# start-up of both programs against C floors: inlconv on the 25-byte sample against the same
+# system calls, procprobe against a C program printing its line with puts.
 # Usage: bench/run.sh [BUILD_DIR]   (default: build; needs strace, /usr/bin/time, cc, and
 # hyperfine when it is installed, else a plain loop)
 set -euo pipefail
@@ -10,6 +12,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 cc -O2 -o minimal "$root/bench/minimal.c"
+cc -O2 -o puts "$root/bench/puts.c"
+procprobe=$build/procprobe/procprobe
+cp "$root/samples/hello.com" hello.com
 head -c 32767 /dev/urandom >big.com
 head -c 1 /dev/urandom >one.com
 
@@ -47,3 +52,26 @@ else
     echo "$command: $((($(date +%s%N) - start) / 20000)) us a run"
   done
 fi
+
+# paired NAME RUNS COMMAND_A -- COMMAND_B: the median over RUNS pairs of the time ratio A / B,
+# each side timed over a batch of 20 whole processes, one right after the other.
+paired() {
+  local name=$1 runs=$2 a=() b=() ratios=() i j start middle
+  shift 2
+  while [[ $1 != -- ]]; do a+=("$1"); shift; done
+  shift
+  b=("$@")
+  for ((i = 0; i < runs; i++)); do
+    start=$(date +%s%N)
+    for ((j = 0; j < 20; j++)); do "${a[@]}" >/dev/null; done
+    middle=$(date +%s%N)
+    for ((j = 0; j < 20; j++)); do "${b[@]}" >/dev/null; done
+    ratios+=("$(((middle - start) * 1000 / ($(date +%s%N) - middle)))")
+  done
+  printf '%s\n' "${ratios[@]}" | sort -n | awk -v name="$name" \
+    '{r[NR] = $1} END {printf "%s: median time ratio %.2f\n", name, r[int((NR + 1) / 2)] / 1000}'
+}
+
+echo "== start-up (median of 41 paired runs)"
+paired "inlconv on the 25-byte sample / minimal C" 41 "$inlconv" hello.com -- ./minimal hello.com hello.INC
+paired "procprobe / puts" 41 "$procprobe" -- ./puts

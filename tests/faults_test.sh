@@ -6,6 +6,8 @@ source "$(dirname "$0")/lib.sh"
 inlconv=$1
 need strace xxd
 cd "$scratch" || exit 1
+# The leak checker of a sanitizer build cannot work under ptrace, and would fail every run.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
 full=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
