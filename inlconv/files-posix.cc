@@ -26,14 +26,6 @@
 namespace inlconv {
 namespace {
 
-constexpr int kErrorDeviceIsInput = 5;
-constexpr int kErrorPrinterTimeOut = 24;
-constexpr int kErrorKeyboardWritten = 54;
-constexpr int kErrorSameFile = 55;
-constexpr int kErrorDiskFull = 61;
-constexpr int kErrorNoByteZero = 63;
-constexpr int kErrorSerialSettings = 64;
-constexpr int kErrorNoSerialPort = 68;
 constexpr int kPrinterWaitMilliseconds = 30000;
 
 bool exists(const std::string& path) {
@@ -189,15 +181,13 @@ InputFile InputFile::open(std::string_view name, int position) {
   return input;
 }
 
-std::int64_t InputFile::inputLength(int position) const {
-  if (device_ != Device::kDisk) console::runtimeErrorStop(kErrorDeviceIsInput, position);
+std::int64_t InputFile::diskLength(int position) const {
   struct stat seen {};
   if (fstatRetrying(fd_, seen) != 0) stopWithErrno(errno, position);
   return seen.st_size;
 }
 
-int InputFile::readInputByte(std::int32_t k, int position) const {
-  if (k <= 0) console::runtimeErrorStop(kErrorNoByteZero, position);
+int InputFile::readDiskByte(std::int32_t k, int position) const {
   unsigned char byte = 0;
   ssize_t got;
   do got = pread(fd_, &byte, 1, static_cast<off_t>(k) - 1);
@@ -252,24 +242,7 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
   return include;
 }
 
-void IncludeFile::writeItem(std::string_view text, int position) {
-  if (device_ == Device::kScreen) return console::printText(text);
-  write(text, position);
-}
-
-void IncludeFile::writeLineEnd(int position) {
-  if (device_ == Device::kScreen) return console::endLine();
-  write("\r\n", position);
-}
-
-void IncludeFile::write(std::string_view bytes, int position) {
-  switch (device_) {
-    case Device::kKeyboard: console::runtimeErrorStop(kErrorKeyboardWritten, position);
-    case Device::kNull: return;
-    default: break;
-  }
-  if (isPrinter(device_)) return writeToPrinter(bytes, position);
-  if (bytes.empty()) return;
+void IncludeFile::writeToDisk(std::string_view bytes, int position) {
   ssize_t written;
   do written = ::write(fd_, bytes.data(), bytes.size());
   while (written < 0 && errno == EINTR);
@@ -307,10 +280,5 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
 
 void InputFile::close(int position) { closeDescriptor(fd_, position); }
 void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
-
-void closeFiles(InputFile& input, IncludeFile& include, int position) {
-  input.close(position);
-  include.close(position);
-}
 
 }  // namespace inlconv

@@ -1,6 +1,7 @@
 // The converter's two files: the input read byte by byte and the include file written item by
-// item, on disk or on one of the devices reachable by name. What the platform must provide;
-// one file per platform implements it (files-posix.cc).
+// item, on disk or on one of the devices reachable by name. files.cc holds what every platform
+// shares (the devices' rules); the members marked as the platform's are one file per platform
+// (files-posix.cc, files-win32.cc).
 #pragma once
 
 #include <cstdint>
@@ -11,21 +12,34 @@
 
 namespace inlconv {
 
+/// The error numbers that the file steps raise themselves.
+inline constexpr int kErrorDeviceIsInput = 5;     ///< the input is a device
+inline constexpr int kErrorPrinterTimeOut = 24;   ///< the printer cannot be had or does not answer
+inline constexpr int kErrorKeyboardWritten = 54;  ///< the include file is the keyboard
+inline constexpr int kErrorSameFile = 55;         ///< the include file is the input itself
+inline constexpr int kErrorDiskFull = 61;         ///< fewer bytes taken than given
+inline constexpr int kErrorNoByteZero = 63;       ///< byte 0 of an empty input
+inline constexpr int kErrorSerialSettings = 64;   ///< a serial port refuses the settings
+inline constexpr int kErrorNoSerialPort = 68;     ///< no such serial port
+
 /// The input file, opened for reading and writing (only for reading on read-only media).
 class InputFile {
  public:
   /// Opens `name`; a file that is not found is created empty. A read-only file stops with
-  /// error 75. Failures stop at `position`.
+  /// error 75. Failures stop at `position`. The platform's.
   static InputFile open(std::string_view name, int position);
-  /// The length in bytes, as the file system reports it now.
+  /// The length in bytes, as the file system reports it now; a device stops with error 5.
   std::int64_t inputLength(int position) const;
   /// Byte k (from 1) by its position; 0 beyond the end; k = 0 stops with error 63.
   int readInputByte(std::int32_t k, int position) const;
-  /// Closes the file; a failure that the file system reports stops at `position`.
+  /// Closes the file; a failure that the file system reports stops at `position`. The
+  /// platform's.
   void close(int position);
 
  private:
-  friend class IncludeFile;  // for the same-file guard
+  friend class IncludeFile;                              // for the same-file guard
+  std::int64_t diskLength(int position) const;           // the platform's
+  int readDiskByte(std::int32_t k, int position) const;  // the platform's
   Device device_ = Device::kDisk;
   int fd_ = -1;
 };
@@ -35,18 +49,20 @@ class IncludeFile {
  public:
   /// Creates or empties `name`. When it is the open `input` itself, stops with error 55, and
   /// when it is a read-only file with error 75, before anything is emptied. Failures stop at
-  /// `position`.
+  /// `position`. The platform's.
   static IncludeFile create(std::string_view name, const InputFile& input, int position);
   /// Appends the bytes of `text` as one write; an empty text adds nothing.
   void writeItem(std::string_view text, int position);
   /// Appends the line end 13 10 as one write.
   void writeLineEnd(int position);
-  /// Closes the file; a failure that the file system reports stops at `position`.
+  /// Closes the file; a failure that the file system reports stops at `position`. The
+  /// platform's.
   void close(int position);
 
  private:
   void write(std::string_view bytes, int position);
-  void writeToPrinter(std::string_view bytes, int position);
+  void writeToDisk(std::string_view bytes, int position);     // the platform's
+  void writeToPrinter(std::string_view bytes, int position);  // the platform's, byte by byte
 
   Device device_ = Device::kDisk;
   int fd_ = -1;
