@@ -76,6 +76,7 @@ void startUp(int argc, char** argv) {
   }
   if (!enough) {
     writeStartUpFailure("Program too big to fit in memory");
+    giveTerminalBack();
     std::_Exit(0);
   }
   std::set_new_handler(onMemoryExhausted);
@@ -110,7 +111,8 @@ void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position) {
 }
 
 void runtimeErrorStop(int errorNumber, int position) {
-  giveTerminalBack();
+  // The keyboard goes back first; the console itself stays taken for the message.
+  leaveKeyboardMode();
   writeErrorMessage(screen(), errorNumber, position);
   endProgram();
 }

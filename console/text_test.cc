@@ -1,7 +1,6 @@
 #include "console/text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 

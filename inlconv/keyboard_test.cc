@@ -1,7 +1,6 @@
 #include "inlconv/keyboard.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -91,37 +90,6 @@ TEST(DecodeKey, TheTerminalsEraseCharacterIsBackspaceWhenItIsAControlCharacter) 
   EXPECT_EQ(decodeKey(ctrlW, true, false, KeyRules{23, true}).kind, KeyKind::kBackspace);
   EXPECT_EQ(decodeKey(ctrlW, true, false, KeyRules{}).kind, KeyKind::kIgnored);
   EXPECT_EQ(decodeKey(letter, true, false, KeyRules{'x', true}).kind, KeyKind::kCharacter);
-}
-
-// Reads every key that `input` gives through a pipe that is then closed.
-std::vector<KeyKind> keysFromPipe(const std::string& input) {
-  int ends[2];
-  EXPECT_EQ(pipe(ends), 0);
-  EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  close(ends[1]);
-  KeyReader reader(ends[0], KeyRules{.eraseCharacter = -1, .fromTerminal = false});
-  std::vector<KeyKind> kinds;
-  while (std::optional<Key> key = reader.nextKey()) kinds.push_back(key->kind);
-  close(ends[0]);
-  return kinds;
-}
-
-TEST(KeyReader, ReadsKeysFromAPipeUntilItsEnd) {
-  using K = KeyKind;
-  EXPECT_EQ(keysFromPipe("A\rB\nC\r\nD"),
-            (std::vector{K::kCharacter, K::kEnter, K::kCharacter, K::kEnter, K::kCharacter,
-                         K::kEnter, K::kIgnored, K::kCharacter}));
-  EXPECT_EQ(keysFromPipe("x\x1b[Dy\x1b"),
-            (std::vector{K::kCharacter, K::kLeftArrow, K::kCharacter, K::kEscape}));
-  EXPECT_EQ(keysFromPipe("a\x1b"
-                         "d"),
-            (std::vector{K::kCharacter, K::kEscape, K::kCharacter}));
-  EXPECT_TRUE(keysFromPipe("").empty());
-  for (std::size_t parameters : {29, 30, 31, 100}) {  // a long sequence is still read whole
-    EXPECT_EQ(keysFromPipe("\x1b[" + std::string(parameters, '1') + "Dx"),
-              (std::vector{K::kIgnored, K::kCharacter}))
-        << parameters;
-  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // probeProcessor, is assembly: it saves the flags, clears the direction flag for the compiled
 // decision in between, and gives the saved flags back as its last steps before storing the
 // code, so that the flags it returns with are the caller's but for the direction flag.
+// Three entries: x86-64 with the System V convention (the argument in RDI), x86-64 Windows
+// (the argument in RCX, 32 bytes of shadow space for the call), and i386 (on the stack).
 #include "procprobe/probe.h"
 
 namespace procprobe {
@@ -51,12 +53,34 @@ struct ThisProcessor {
 
 /// The decision on this processor, called by the assembly entry between saving and restoring
 /// the flags.
-extern "C" __attribute__((visibility("hidden"), used)) std::int16_t procprobe_decideHere() {
+#if defined(_WIN32)
+#define PROBE_INTERNAL __attribute__((used))
+#else
+#define PROBE_INTERNAL __attribute__((visibility("hidden"), used))
+#endif
+extern "C" PROBE_INTERNAL std::int16_t procprobe_decideHere() {
   ThisProcessor processor;
   return decideCpuCode(processor);
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(_WIN64)
+asm(R"(
+  .text
+  .globl procprobe_probeProcessor
+procprobe_probeProcessor:
+  pushfq                       # 1. save the flags
+  pushq %rcx                   #    and where the code goes
+  cld
+  subq $40, %rsp               #    shadow space, and the stack aligned for the call
+  call procprobe_decideHere    # 2.-5. write, read back, shift
+  addq $40, %rsp
+  popq %rcx
+  popfq                        # 6. the saved flags back,
+  cld                          #    the direction flag clear
+  movw %ax, (%rcx)             # 7. store the code; mov leaves the flags alone
+  ret
+)");
+#elif defined(__x86_64__)
 asm(R"(
   .text
   .globl procprobe_probeProcessor

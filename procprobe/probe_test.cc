@@ -93,7 +93,42 @@ TEST(ProbeProcessor, ThisMachineIsAnEightyThreeEightySix) {
 }
 #endif
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) && defined(_WIN64)
+TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
+  constexpr std::uint64_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
+  std::int16_t code = 0;
+  std::uint64_t before = 0, after = 0;
+  void (*probe)(std::int16_t*) = probeProcessor;
+  // As below, with the Windows convention: the argument in RCX and 32 bytes of shadow space
+  // above the aligned stack pointer at the call; no red zone. The flags are set after the
+  // stack is arranged, since sub changes them.
+  asm volatile(
+      "movq %%rsp, %%rbx\n\t"
+      "andq $-16, %%rsp\n\t"
+      "subq $32, %%rsp\n\t"
+      "xorl %%eax, %%eax\n\t"
+      "cmpl $1, %%eax\n\t"  // clears the zero flag
+      "stc\n\t"
+      "std\n\t"
+      "pushfq\n\t"
+      "popq %[before]\n\t"
+      "movq %[codeAt], %%rcx\n\t"
+      "call *%[probe]\n\t"
+      "pushfq\n\t"
+      "popq %[after]\n\t"
+      "cld\n\t"
+      "movq %%rbx, %%rsp\n\t"
+      : [before] "=&r"(before), [after] "=&r"(after)
+      : [probe] "r"(probe), [codeAt] "r"(&code)
+      : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "rbx", "xmm0", "xmm1", "xmm2", "xmm3",
+        "xmm4", "xmm5", "cc", "memory");
+  ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
+  // cppcheck-suppress knownConditionTrueFalse ; both are outputs of the assembly above
+  EXPECT_EQ(after & ~kDirection, before & ~kDirection);
+  EXPECT_EQ(after & kDirection, 0u);
+  EXPECT_EQ(code, kCode80386);
+}
+#elif defined(__x86_64__)
 TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
   constexpr std::uint64_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
   std::int16_t code = 0;

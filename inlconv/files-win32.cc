@@ -1,0 +1,177 @@
+// The converter's files on Windows. Disk files through CreateFileA with the name as given
+// (letter case does not count there), used without any buffering: one ReadFile of one byte at
+// an OVERLAPPED offset per input byte, one WriteFile per item. The system's error codes are
+// the very codes of the two tables: 19 to 31 are the device faults 0 to 12, every other code
+// goes to the operation table. Devices:
+//   SCRN:  the console;  NULL:  accepts and drops;  KYBD:  cannot be written
+//   LPT1: to LPT3:  the printers \\.\LPT1 to \\.\LPT3, one byte a write
+//   COM1:, COM2:  never opened for use: 68 when the system has no such port, else 64
+// The handles are kept as C run-time descriptors, which the end routines close.
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+
+#include "console/file_errors.h"
+#include "console/runtime.h"
+#include "inlconv/files.h"
+
+namespace inlconv {
+namespace {
+
+constexpr DWORD kFirstDeviceFault = ERROR_WRITE_PROTECT;  // device fault 0
+constexpr DWORD kLastDeviceFault = ERROR_GEN_FAILURE;     // device fault 12
+
+int errorNumberOf(DWORD code) {
+  if (code >= kFirstDeviceFault && code <= kLastDeviceFault) {
+    return console::deviceFaultError(static_cast<int>(code - kFirstDeviceFault));
+  }
+  return console::operationError(static_cast<int>(code));
+}
+
+[[noreturn]] void stopWithLastError(int position) {
+  console::runtimeErrorStop(errorNumberOf(GetLastError()), position);
+}
+
+HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// Makes `handle` a descriptor of the run, which the end routines close.
+int adopt(HANDLE handle, int position) {
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+  if (fd < 0) {
+    CloseHandle(handle);
+    console::runtimeErrorStop(console::operationError(console::kCodeTooManyOpenFiles), position);
+  }
+  console::registerOpenFile(fd);
+  return fd;
+}
+
+HANDLE openDisk(const std::string& name, DWORD access, DWORD disposition) {
+  return CreateFileA(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Opening a serial port always fails: 68 when the system has no such port, 64 for its
+// settings.
+[[noreturn]] void refuseSerialPort(Device device, int position) {
+  std::string port = "COM" + std::to_string(unitNumber(device));
+  char target[512];
+  bool present = QueryDosDeviceA(port.c_str(), target, sizeof target) != 0;
+  console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
+}
+
+bool sameFile(HANDLE a, HANDLE b, int position) {
+  BY_HANDLE_FILE_INFORMATION first;
+  BY_HANDLE_FILE_INFORMATION second;
+  if (!GetFileInformationByHandle(a, &first) || !GetFileInformationByHandle(b, &second)) {
+    stopWithLastError(position);
+  }
+  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+         first.nFileIndexHigh == second.nFileIndexHigh &&
+         first.nFileIndexLow == second.nFileIndexLow;
+}
+
+// Closes a file's descriptor, if it has one; a failure that the system reports stops.
+void closeDescriptor(int& fd, int position) {
+  if (fd < 0) return;
+  int closing = fd;
+  fd = -1;
+  if (console::closeOpenFile(closing) != 0) {
+    console::runtimeErrorStop(errorNumberOf(static_cast<DWORD>(_doserrno)), position);
+  }
+}
+
+}  // namespace
+
+InputFile InputFile::open(std::string_view name, int position) {
+  InputFile input;
+  input.device_ = deviceOf(name);
+  if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
+  if (input.device_ != Device::kDisk) return input;
+  std::string path(name);
+  HANDLE opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+  if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_WRITE_PROTECT) {
+    // A write-protected disk refuses only writes: an existing input on it is read.
+    opened = openDisk(path, GENERIC_READ, OPEN_EXISTING);
+  } else if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+    // Not found: it is created empty and becomes the input.
+    opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+  }
+  if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
+  input.fd_ = adopt(opened, position);
+  return input;
+}
+
+std::int64_t InputFile::diskLength(int position) const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(handleOf(fd_), &size)) stopWithLastError(position);
+  return size.QuadPart;
+}
+
+int InputFile::readDiskByte(std::int32_t k, int position) const {
+  unsigned char byte = 0;
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(k - 1);
+  DWORD got = 0;
+  if (!ReadFile(handleOf(fd_), &byte, 1, &got, &at) && GetLastError() != ERROR_HANDLE_EOF) {
+    stopWithLastError(position);
+  }
+  return got == 1 ? byte : 0;  // at or beyond the end: 0
+}
+
+IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
+  IncludeFile include;
+  include.device_ = deviceOf(name);
+  if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);
+  if (isPrinter(include.device_)) {
+    std::string printer = "\\\\.\\LPT" + std::to_string(unitNumber(include.device_));
+    HANDLE opened = CreateFileA(printer.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+    include.fd_ = adopt(opened, position);
+    return include;
+  }
+  if (include.device_ != Device::kDisk) return include;
+
+  // Opened without emptying it first: nothing is emptied until the open file is known not to
+  // be the input itself. A read-only file refuses the opening (access denied).
+  HANDLE opened = openDisk(std::string(name), GENERIC_WRITE, OPEN_ALWAYS);
+  if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
+  include.fd_ = adopt(opened, position);
+  if (input.fd_ >= 0 && sameFile(opened, handleOf(input.fd_), position)) {
+    console::runtimeErrorStop(kErrorSameFile, position);
+  }
+  LARGE_INTEGER start{};
+  if (!SetFilePointerEx(opened, start, nullptr, FILE_BEGIN) || !SetEndOfFile(opened)) {
+    stopWithLastError(position);
+  }
+  return include;
+}
+
+void IncludeFile::writeToDisk(std::string_view bytes, int position) {
+  DWORD written = 0;
+  if (!WriteFile(handleOf(fd_), bytes.data(), static_cast<DWORD>(bytes.size()), &written,
+                 nullptr)) {
+    DWORD code = GetLastError();
+    if (code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL) {
+      console::runtimeErrorStop(kErrorDiskFull, position);
+    }
+    console::runtimeErrorStop(errorNumberOf(code), position);
+  }
+  // Whatever part the file system took stays in the file.
+  if (written < bytes.size()) console::runtimeErrorStop(kErrorDiskFull, position);
+}
+
+void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
+  for (char byte : bytes) {
+    DWORD written = 0;
+    if (!WriteFile(handleOf(fd_), &byte, 1, &written, nullptr)) stopWithLastError(position);
+    // A printer that takes nothing has timed out.
+    if (written != 1) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+  }
+}
+
+void InputFile::close(int position) { closeDescriptor(fd_, position); }
+void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
+
+}  // namespace inlconv
