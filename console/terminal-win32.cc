@@ -274,8 +274,11 @@ bool enterKeyboardMode() {
   HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
   if (!isConsoleHandle(in)) return false;
   if (!console.keyboardTaken) GetConsoleMode(in, &console.foundInputMode);
-  // Key events only: no line editing, no echo, and Ctrl-C an ordinary key.
+  // Key events only: no line editing, no echo, and Ctrl-C an ordinary key. Where the console
+  // sends Ctrl-C as a signal all the same (wine on a terminal), it is ignored while typing;
+  // Ctrl-Break keeps its meaning.
   SetConsoleMode(in, ENABLE_EXTENDED_FLAGS);
+  SetConsoleCtrlHandler(nullptr, TRUE);
   console.keyboardTaken = 1;
   return true;
 }
@@ -283,6 +286,7 @@ bool enterKeyboardMode() {
 void leaveKeyboardMode() {
   if (!console.keyboardTaken) return;
   SetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), console.foundInputMode);
+  SetConsoleCtrlHandler(nullptr, FALSE);
   console.keyboardTaken = 0;
 }
 

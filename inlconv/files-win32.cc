@@ -60,15 +60,23 @@ HANDLE openDisk(const std::string& name, DWORD access, DWORD disposition) {
   console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
 
-bool sameFile(HANDLE a, HANDLE b, int position) {
-  BY_HANDLE_FILE_INFORMATION first;
-  BY_HANDLE_FILE_INFORMATION second;
-  if (!GetFileInformationByHandle(a, &first) || !GetFileInformationByHandle(b, &second)) {
-    stopWithLastError(position);
+BY_HANDLE_FILE_INFORMATION informationOf(HANDLE handle, int position) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(handle, &information)) stopWithLastError(position);
+  return information;
+}
+
+bool sameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// The read-only attribute binds every user. The system refuses the opening for writing
+// already; where it does not (an administrator under a compatibility layer), this check does.
+void refuseReadOnly(const BY_HANDLE_FILE_INFORMATION& information, int position) {
+  if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+    console::runtimeErrorStop(console::operationError(console::kCodeAccessDenied), position);
   }
-  return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
-         first.nFileIndexHigh == second.nFileIndexHigh &&
-         first.nFileIndexLow == second.nFileIndexLow;
 }
 
 // Closes a file's descriptor, if it has one; a failure that the system reports stops.
@@ -89,6 +97,7 @@ InputFile InputFile::open(std::string_view name, int position) {
   if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
   if (input.device_ != Device::kDisk) return input;
   std::string path(name);
+  bool created = false;
   HANDLE opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
   if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_WRITE_PROTECT) {
     // A write-protected disk refuses only writes: an existing input on it is read.
@@ -96,9 +105,11 @@ InputFile InputFile::open(std::string_view name, int position) {
   } else if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
     // Not found: it is created empty and becomes the input.
     opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+    created = opened != INVALID_HANDLE_VALUE;
   }
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
   input.fd_ = adopt(opened, position);
+  if (!created) refuseReadOnly(informationOf(opened, position), position);
   return input;
 }
 
@@ -138,9 +149,11 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
   HANDLE opened = openDisk(std::string(name), GENERIC_WRITE, OPEN_ALWAYS);
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
   include.fd_ = adopt(opened, position);
-  if (input.fd_ >= 0 && sameFile(opened, handleOf(input.fd_), position)) {
+  BY_HANDLE_FILE_INFORMATION target = informationOf(opened, position);
+  if (input.fd_ >= 0 && sameFile(target, informationOf(handleOf(input.fd_), position))) {
     console::runtimeErrorStop(kErrorSameFile, position);
   }
+  refuseReadOnly(target, position);
   LARGE_INTEGER start{};
   if (!SetFilePointerEx(opened, start, nullptr, FILE_BEGIN) || !SetEndOfFile(opened)) {
     stopWithLastError(position);

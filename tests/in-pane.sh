@@ -4,7 +4,11 @@
 out=$1
 shift
 stty -g >"$out/before.tmp" && mv "$out/before.tmp" "$out/before"
-"$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,PIPE,HUP,TERM "$@"
+if [[ -n $JOBHOST ]]; then
+  "$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,PIPE,HUP,TERM "$@"
+else
+  "$@"
+fi
 status=$?
 # The modes are on record before the end is shown, so that a test seeing it can read them.
 stty -g >"$out/after.tmp" && mv "$out/after.tmp" "$out/after"

@@ -6,7 +6,9 @@ failures=0
 scratch=$(mktemp -d)
 trap 'pane_close; rm -rf "$scratch"' EXIT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-: "${JOBHOST:?set JOBHOST to the built tests/jobhost, as ctest does}"
+# The job-control parent for programs in a pane (tests/jobhost.c), set by ctest; without it a
+# pane runs its command directly.
+export JOBHOST=${JOBHOST:-}
 
 # need TOOL...: skips the whole test (exit 77, "skipped" in CTest) when a tool is missing.
 need() {
@@ -78,8 +80,8 @@ pane_close() {
 }
 
 pane_keys() { tmux -L "$pane_socket" send-keys "$@"; }
-pane_screen() { tmux -L "$pane_socket" capture-pane -p; }
-pane_cursor() { tmux -L "$pane_socket" display -p '#{cursor_x} #{cursor_y}'; }
+pane_screen() { tmux -L "$pane_socket" capture-pane -p 2>/dev/null; }
+pane_cursor() { tmux -L "$pane_socket" display -p '#{cursor_x} #{cursor_y}' 2>/dev/null; }
 pane_tty() { tmux -L "$pane_socket" display -p '#{pane_tty}'; }
 pane_modes() { stty -g -F "$(pane_tty)"; }
 # The program's process: the leader of the terminal's foreground job.
