@@ -16,6 +16,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -102,9 +103,8 @@ void clearWindow(HANDLE out) {
 // Carries out one control sequence of the contract: ESC [ parameters final.
 void carryOut(HANDLE out, std::string_view parameters, char final) {
   int count = 0;
-  for (char c : parameters) {
-    if (c >= '0' && c <= '9') count = count * 10 + (c - '0');
-  }
+  std::string_view digits = parameters.substr(parameters.starts_with('?') ? 1 : 0);
+  std::from_chars(digits.data(), digits.data() + digits.size(), count);
   if (parameters == "?25" && final == 'l') return showCursor(out, false);
   if (parameters == "?25" && final == 'h') return showCursor(out, true);
   int steps = count > 0 ? count : 1;
