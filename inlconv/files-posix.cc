@@ -56,6 +56,15 @@ int fstatRetrying(int fd, struct stat& seen) {
   return result;
 }
 
+// Creates `path` with `flags`, or opens it when another has made it in between; `created`
+// says which.
+int openOrCreate(const std::string& path, int flags, bool& created) {
+  int opened = openRetrying(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+  created = opened >= 0;
+  if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), flags);
+  return opened;
+}
+
 [[noreturn]] void stopWithErrno(int errnoValue, const std::string& path, int position) {
   console::runtimeErrorStop(fileErrorNumber(errnoValue, directoryPartExists(path)), position);
 }
@@ -67,21 +76,6 @@ int fstatRetrying(int fd, struct stat& seen) {
 // A regular file whose mode lets no one write carries the read-only attribute.
 bool isReadOnly(const struct stat& seen) {
   return S_ISREG(seen.st_mode) && (seen.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
-// Opening a serial port always fails: 68 when there is no port behind the name, 64 for its
-// settings. A device file that exists but may not be opened is a port all the same.
-[[noreturn]] void refuseSerialPort(Device device, int position) {
-  std::string port = "/dev/ttyS" + std::to_string(unitNumber(device) - 1);
-  int fd = openRetrying(port.c_str(), O_RDWR | O_NONBLOCK);
-  bool present;
-  if (fd >= 0) {
-    present = isatty(fd) == 1;
-    ::close(fd);
-  } else {
-    present = errno != ENOENT && errno != ENXIO && errno != ENODEV && errno != EIO;
-  }
-  console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
 
 // The printer's faults through the device-fault table; anything else is a time-out.
@@ -154,11 +148,21 @@ std::string resolveName(std::string_view name) {
   return resolved;
 }
 
-InputFile InputFile::open(std::string_view name, int position) {
-  InputFile input;
-  input.device_ = deviceOf(name);
-  if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
-  if (input.device_ != Device::kDisk) return input;
+// A device file that exists but may not be opened is a port all the same.
+void refuseSerialPort(Device device, int position) {
+  std::string port = "/dev/ttyS" + std::to_string(unitNumber(device) - 1);
+  int fd = openRetrying(port.c_str(), O_RDWR | O_NONBLOCK);
+  bool present;
+  if (fd >= 0) {
+    present = isatty(fd) == 1;
+    ::close(fd);
+  } else {
+    present = errno != ENOENT && errno != ENXIO && errno != ENODEV && errno != EIO;
+  }
+  console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
+}
+
+int InputFile::openDisk(std::string_view name, int position) {
   std::string path = resolveName(name);
   bool created = false;
   int opened = openRetrying(path.c_str(), O_RDWR);
@@ -167,18 +171,15 @@ InputFile InputFile::open(std::string_view name, int position) {
     opened = openRetrying(path.c_str(), O_RDONLY);
   } else if (opened < 0 && errno == ENOENT && directoryPartExists(path)) {
     // Not found: it is created empty and becomes the input.
-    opened = openRetrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
-    created = opened >= 0;
-    if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), O_RDWR);
+    opened = openOrCreate(path, O_RDWR, created);
   }
   if (opened < 0) stopWithErrno(errno, path, position);
   console::registerOpenFile(opened);
-  input.fd_ = opened;
   struct stat seen {};
   if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
   // A file this run has just made has no attribute yet, whatever the mode mask gave it.
   if (!created && isReadOnly(seen)) stopWithErrno(EACCES, position);
-  return input;
+  return opened;
 }
 
 std::int64_t InputFile::diskLength(int position) const {
@@ -196,33 +197,24 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   return got == 1 ? byte : 0;  // at or beyond the end: 0
 }
 
-IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
-  IncludeFile include;
-  include.device_ = deviceOf(name);
-  if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);
-  if (isPrinter(include.device_)) {
-    std::string printer = "/dev/lp" + std::to_string(unitNumber(include.device_) - 1);
-    include.fd_ = openRetrying(printer.c_str(), O_WRONLY | O_NONBLOCK);
-    if (include.fd_ < 0) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
-    console::registerOpenFile(include.fd_);
-    return include;
-  }
-  if (include.device_ != Device::kDisk) return include;
+int IncludeFile::openPrinter(Device printer, int position) {
+  std::string device = "/dev/lp" + std::to_string(unitNumber(printer) - 1);
+  int opened = openRetrying(device.c_str(), O_WRONLY | O_NONBLOCK);
+  if (opened < 0) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+  console::registerOpenFile(opened);
+  return opened;
+}
 
+int IncludeFile::createDisk(std::string_view name, const InputFile& input, int position) {
   std::string path = resolveName(name);
   // Nothing is emptied until the open file is known to be neither the input itself nor
   // read-only: the checks look at the opened descriptor, so that no rename in between fools
   // them, and any failure on the way stops before the emptying.
   bool created = false;
   int opened = openRetrying(path.c_str(), O_WRONLY);
-  if (opened < 0 && errno == ENOENT) {
-    opened = openRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    created = opened >= 0;
-    if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), O_WRONLY);
-  }
+  if (opened < 0 && errno == ENOENT) opened = openOrCreate(path, O_WRONLY, created);
   if (opened < 0) stopWithErrno(errno, path, position);
   console::registerOpenFile(opened);
-  include.fd_ = opened;
   struct stat target {};
   if (fstatRetrying(opened, target) != 0) stopWithErrno(errno, position);
   if (input.fd_ >= 0) {
@@ -239,7 +231,7 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
     while (result != 0 && errno == EINTR);
     if (result != 0) stopWithErrno(errno, position);
   }
-  return include;
+  return opened;
 }
 
 void IncludeFile::writeToDisk(std::string_view bytes, int position) {

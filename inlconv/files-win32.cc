@@ -46,18 +46,9 @@ int adopt(HANDLE handle, int position) {
   return fd;
 }
 
-HANDLE openDisk(const std::string& name, DWORD access, DWORD disposition) {
+HANDLE openHandle(const std::string& name, DWORD access, DWORD disposition) {
   return CreateFileA(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
                      FILE_ATTRIBUTE_NORMAL, nullptr);
-}
-
-// Opening a serial port always fails: 68 when the system has no such port, 64 for its
-// settings.
-[[noreturn]] void refuseSerialPort(Device device, int position) {
-  std::string port = "COM" + std::to_string(unitNumber(device));
-  char target[512];
-  bool present = QueryDosDeviceA(port.c_str(), target, sizeof target) != 0;
-  console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
 
 BY_HANDLE_FILE_INFORMATION informationOf(HANDLE handle, int position) {
@@ -91,26 +82,29 @@ void closeDescriptor(int& fd, int position) {
 
 }  // namespace
 
-InputFile InputFile::open(std::string_view name, int position) {
-  InputFile input;
-  input.device_ = deviceOf(name);
-  if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
-  if (input.device_ != Device::kDisk) return input;
+void refuseSerialPort(Device device, int position) {
+  std::string port = "COM" + std::to_string(unitNumber(device));
+  char target[512];
+  bool present = QueryDosDeviceA(port.c_str(), target, sizeof target) != 0;
+  console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
+}
+
+int InputFile::openDisk(std::string_view name, int position) {
   std::string path(name);
   bool created = false;
-  HANDLE opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+  HANDLE opened = openHandle(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
   if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_WRITE_PROTECT) {
     // A write-protected disk refuses only writes: an existing input on it is read.
-    opened = openDisk(path, GENERIC_READ, OPEN_EXISTING);
+    opened = openHandle(path, GENERIC_READ, OPEN_EXISTING);
   } else if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
     // Not found: it is created empty and becomes the input.
-    opened = openDisk(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
+    opened = openHandle(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
     created = opened != INVALID_HANDLE_VALUE;
   }
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
-  input.fd_ = adopt(opened, position);
+  int fd = adopt(opened, position);
   if (!created) refuseReadOnly(informationOf(opened, position), position);
-  return input;
+  return fd;
 }
 
 std::int64_t InputFile::diskLength(int position) const {
@@ -130,25 +124,20 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   return got == 1 ? byte : 0;  // at or beyond the end: 0
 }
 
-IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
-  IncludeFile include;
-  include.device_ = deviceOf(name);
-  if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);
-  if (isPrinter(include.device_)) {
-    std::string printer = "\\\\.\\LPT" + std::to_string(unitNumber(include.device_));
-    HANDLE opened = CreateFileA(printer.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
-    include.fd_ = adopt(opened, position);
-    return include;
-  }
-  if (include.device_ != Device::kDisk) return include;
+int IncludeFile::openPrinter(Device printer, int position) {
+  std::string device = "\\\\.\\LPT" + std::to_string(unitNumber(printer));
+  HANDLE opened = CreateFileA(device.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
+  return adopt(opened, position);
+}
 
-  // Opened without emptying it first: nothing is emptied until the open file is known not to
-  // be the input itself. A read-only file refuses the opening (access denied).
-  HANDLE opened = openDisk(std::string(name), GENERIC_WRITE, OPEN_ALWAYS);
+int IncludeFile::createDisk(std::string_view name, const InputFile& input, int position) {
+  // Opened without emptying it first: nothing is emptied until the open file is known to be
+  // neither the input itself nor read-only.
+  HANDLE opened = openHandle(std::string(name), GENERIC_WRITE, OPEN_ALWAYS);
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
-  include.fd_ = adopt(opened, position);
+  int fd = adopt(opened, position);
   BY_HANDLE_FILE_INFORMATION target = informationOf(opened, position);
   if (input.fd_ >= 0 && sameFile(target, informationOf(handleOf(input.fd_), position))) {
     console::runtimeErrorStop(kErrorSameFile, position);
@@ -158,7 +147,7 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
   if (!SetFilePointerEx(opened, start, nullptr, FILE_BEGIN) || !SetEndOfFile(opened)) {
     stopWithLastError(position);
   }
-  return include;
+  return fd;
 }
 
 void IncludeFile::writeToDisk(std::string_view bytes, int position) {

@@ -4,6 +4,14 @@
 
 namespace inlconv {
 
+InputFile InputFile::open(std::string_view name, int position) {
+  InputFile input;
+  input.device_ = deviceOf(name);
+  if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
+  if (input.device_ == Device::kDisk) input.fd_ = openDisk(name, position);
+  return input;
+}
+
 std::int64_t InputFile::inputLength(int position) const {
   if (device_ != Device::kDisk) console::runtimeErrorStop(kErrorDeviceIsInput, position);
   return diskLength(position);
@@ -12,6 +20,15 @@ std::int64_t InputFile::inputLength(int position) const {
 int InputFile::readInputByte(std::int32_t k, int position) const {
   if (k <= 0) console::runtimeErrorStop(kErrorNoByteZero, position);
   return readDiskByte(k, position);
+}
+
+IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
+  IncludeFile include;
+  include.device_ = deviceOf(name);
+  if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);
+  if (isPrinter(include.device_)) include.fd_ = openPrinter(include.device_, position);
+  if (include.device_ == Device::kDisk) include.fd_ = createDisk(name, input, position);
+  return include;
 }
 
 void IncludeFile::writeItem(std::string_view text, int position) {

@@ -1,7 +1,7 @@
 // The converter's two files: the input read byte by byte and the include file written item by
 // item, on disk or on one of the devices reachable by name. files.cc holds what every platform
-// shares (the devices' rules); the members marked as the platform's are one file per platform
-// (files-posix.cc, files-win32.cc).
+// shares (which device a name opens, and the devices' rules); what is marked as the
+// platform's is one file per platform (files-posix.cc, files-win32.cc).
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,7 @@ inline constexpr int kErrorNoSerialPort = 68;     ///< no such serial port
 class InputFile {
  public:
   /// Opens `name`; a file that is not found is created empty. A read-only file stops with
-  /// error 75. Failures stop at `position`. The platform's.
+  /// error 75. Failures stop at `position`.
   static InputFile open(std::string_view name, int position);
   /// The length in bytes, as the file system reports it now; a device stops with error 5.
   std::int64_t inputLength(int position) const;
@@ -37,9 +37,15 @@ class InputFile {
   void close(int position);
 
  private:
-  friend class IncludeFile;                              // for the same-file guard
-  std::int64_t diskLength(int position) const;           // the platform's
-  int readDiskByte(std::int32_t k, int position) const;  // the platform's
+  friend class IncludeFile;  // for the same-file guard
+
+  /// The platform's: opens the disk file `name` as the rules of `open` say; its descriptor.
+  static int openDisk(std::string_view name, int position);
+  /// The platform's: the disk file's length.
+  std::int64_t diskLength(int position) const;
+  /// The platform's: byte k (from 1) of the disk file, 0 beyond its end.
+  int readDiskByte(std::int32_t k, int position) const;
+
   Device device_ = Device::kDisk;
   int fd_ = -1;
 };
@@ -49,7 +55,7 @@ class IncludeFile {
  public:
   /// Creates or empties `name`. When it is the open `input` itself, stops with error 55, and
   /// when it is a read-only file with error 75, before anything is emptied. Failures stop at
-  /// `position`. The platform's.
+  /// `position`.
   static IncludeFile create(std::string_view name, const InputFile& input, int position);
   /// Appends the bytes of `text` as one write; an empty text adds nothing.
   void writeItem(std::string_view text, int position);
@@ -61,12 +67,23 @@ class IncludeFile {
 
  private:
   void write(std::string_view bytes, int position);
-  void writeToDisk(std::string_view bytes, int position);     // the platform's
-  void writeToPrinter(std::string_view bytes, int position);  // the platform's, byte by byte
+
+  /// The platform's: creates or empties the disk file `name` as the rules of `create` say.
+  static int createDisk(std::string_view name, const InputFile& input, int position);
+  /// The platform's: opens a printer; one that cannot be had stops with error 24.
+  static int openPrinter(Device printer, int position);
+  /// The platform's: hands `bytes` to the disk file as one write.
+  void writeToDisk(std::string_view bytes, int position);
+  /// The platform's: hands `bytes` to the printer one byte at a time.
+  void writeToPrinter(std::string_view bytes, int position);
 
   Device device_ = Device::kDisk;
   int fd_ = -1;
 };
+
+/// The platform's: opening a serial port always fails, with error 68 when there is no such
+/// port, else 64 for its settings.
+[[noreturn]] void refuseSerialPort(Device port, int position);
 
 /// Closes both files; a failure reported by the file system stops at `position`.
 void closeFiles(InputFile& input, IncludeFile& include, int position);

@@ -93,9 +93,21 @@ TEST(ProbeProcessor, ThisMachineIsAnEightyThreeEightySix) {
 }
 #endif
 
+#if defined(__x86_64__) || defined(__i386__)
+// The flags read right before and right after a call of the probe, which was entered with
+// the carry and direction flags set and the zero flag clear: all come back but the
+// direction flag, which is clear.
+void expectFlagsGivenBack(std::uint64_t before, std::uint64_t after, std::int16_t code) {
+  constexpr std::uint64_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
+  ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
+  EXPECT_EQ(after & ~kDirection, before & ~kDirection);
+  EXPECT_EQ(after & kDirection, 0u);
+  EXPECT_EQ(code, kCode80386);
+}
+#endif
+
 #if defined(__x86_64__) && defined(_WIN64)
 TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
-  constexpr std::uint64_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
   std::int16_t code = 0;
   std::uint64_t before = 0, after = 0;
   void (*probe)(std::int16_t*) = probeProcessor;
@@ -122,15 +134,10 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
       : [probe] "r"(probe), [codeAt] "r"(&code)
       : "rax", "rcx", "rdx", "r8", "r9", "r10", "r11", "rbx", "xmm0", "xmm1", "xmm2", "xmm3",
         "xmm4", "xmm5", "cc", "memory");
-  ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
-  // cppcheck-suppress knownConditionTrueFalse ; both are outputs of the assembly above
-  EXPECT_EQ(after & ~kDirection, before & ~kDirection);
-  EXPECT_EQ(after & kDirection, 0u);
-  EXPECT_EQ(code, kCode80386);
+  expectFlagsGivenBack(before, after, code);
 }
 #elif defined(__x86_64__)
 TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
-  constexpr std::uint64_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
   std::int16_t code = 0;
   std::uint64_t before = 0, after = 0;
   void (*probe)(std::int16_t*) = probeProcessor;
@@ -159,15 +166,10 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
       : "rax", "rcx", "rdx", "rsi", "rdi", "r8", "r9", "r10", "r11", "rbx", "xmm0", "xmm1", "xmm2",
         "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13",
         "xmm14", "xmm15", "cc", "memory");
-  ASSERT_EQ(before & (kCarry | kZero | kDirection), kCarry | kDirection);
-  // cppcheck-suppress knownConditionTrueFalse ; both are outputs of the assembly above
-  EXPECT_EQ(after & ~kDirection, before & ~kDirection);
-  EXPECT_EQ(after & kDirection, 0u);
-  EXPECT_EQ(code, kCode80386);
+  expectFlagsGivenBack(before, after, code);
 }
 #elif defined(__i386__)
 TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
-  constexpr std::uint32_t kCarry = 0x0001, kZero = 0x0040, kDirection = 0x0400;
   std::int16_t code = 0;
   std::uint32_t flags[2] = {0, 0};  // before and after the call
   void (*probe)(std::int16_t*) = probeProcessor;
@@ -200,10 +202,7 @@ TEST(ProbeProcessor, FlagsComeBackAsTheyWereButTheDirectionFlagIsClear) {
       : [probe] "+a"(probe), [codeAt] "+c"(codeAt), [flagsAt] "+d"(flagsAt)
       :
       : "esi", "cc", "memory");
-  ASSERT_EQ(flags[0] & (kCarry | kZero | kDirection), kCarry | kDirection);
-  EXPECT_EQ(flags[1] & ~kDirection, flags[0] & ~kDirection);
-  EXPECT_EQ(flags[1] & kDirection, 0u);
-  EXPECT_EQ(code, kCode80386);
+  expectFlagsGivenBack(flags[0], flags[1], code);
 }
 #endif
 
