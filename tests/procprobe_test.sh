@@ -13,6 +13,10 @@ out=$(printf 'keys' | "$procprobe"; echo "[exit $?]")
 check_eq "no key is read, exit code 0" "$out" "$expected
 [exit 0]"
 
+# A closed pipe on standard output: no signal ends it, the exit code is 0.
+(sleep 0.2; exec "$procprobe") | true
+check_eq "standard output a closed pipe: exit 0" "${PIPESTATUS[0]}" "0"
+
 pane_open 80 25 "$procprobe"
 pane_wait_for "[exit 0]"
 check_eq "in a terminal" "$(pane_screen | head -n 2)" "$expected

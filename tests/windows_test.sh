@@ -94,6 +94,12 @@ pane_wait_for "Enter the name of the desired output file:"
 pane_keys Enter
 pane_wait_for "[exit 0]"
 expect "the report after the dialogue" "Conversion is complete.  6  bytes read." line 10
+check_eq "the terminal is given back" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+
+# The error stop in the console: the cursor stood in column 1, so one line stays empty.
+pane_open 80 25 "$wine" "$inlconv" nodir/x
+pane_wait_for "[exit 0]"
+expect "the error message below an empty line" "Error 76  at pgm-ctr: 200 [exit 0]" line 1
 
 # A start in the middle of a line: the fit test counts the columns the console reports used,
 # so after 50 columns " bytes read." no longer fits and goes to the next line.
