@@ -96,12 +96,18 @@ bool writeAll(int fd, const char* bytes, std::size_t size) {
 
 void prepareProcess() {
   // A descriptor closed at start would be taken by the first file opened, and the console's
-  // text would then land in that file.
+  // text would then land in that file. Without /dev/null, the reading end of a pipe whose
+  // other end is closed does: it reads as at its end and refuses every write.
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     int opened;
     do opened = ::open("/dev/null", O_RDWR);
     while (opened < 0 && errno == EINTR);
+    int ends[2];
+    if (opened < 0 && pipe(ends) == 0) {
+      ::close(ends[1]);
+      opened = ends[0];
+    }
     if (opened >= 0 && opened != fd) {
       dup2(opened, fd);
       ::close(opened);

@@ -1,6 +1,7 @@
-# Read-only media, mounted for real in a mount namespace of the test's own: an existing input
-# on them is converted; the include file there, or a missing input that would have to be
-# created there, stops with error 70; nothing on them changes.
+# Cases that need a mount namespace of the test's own. Read-only media, mounted for real: an
+# existing input on them is converted; the include file there, or a missing input that would
+# have to be created there, stops with error 70; nothing on them changes. And closed standard
+# descriptors where /dev/null cannot be opened.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1
 need unshare mount xxd
@@ -29,5 +30,15 @@ Error 70  at pgm-ctr: 220
 Error 70  at pgm-ctr: 220 
 Error 70  at pgm-ctr: 200 
 old.INC six.com old"
+
+# Without a /dev/null to open, closed standard descriptors still never reach a file.
+: >closed.com
+unshare -r -m bash -c '
+  mount -t tmpfs -o size=4k none /dev
+  "$1" closed.com <&- >&- 2>&-
+  "$1" six.com <&- >&- 2>&-
+' - "$inlconv"
+check_eq "no /dev/null: the message never lands in the files" \
+  "$(stat -c %s closed.com)/$(stat -c %s closed.INC)/$(stat -c %s six.INC)" "0/0/49"
 
 finish
