@@ -13,6 +13,7 @@
 // console's line ends written as CR LF. The modes, the cursor and the attribute found at
 // start are given back at every end, and when the system ends the process (Ctrl-Break,
 // closing the window).
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -211,6 +212,16 @@ ByteArrival readStreamByte(HANDLE in, int waitMilliseconds, unsigned char& byte)
 }  // namespace
 
 void prepareProcess() {
+  // A standard descriptor free at start would be taken by the first file opened, and the
+  // console's text would then land in that file: each free one gets the null device.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (_get_osfhandle(fd) != -1) continue;
+    int opened = _open("NUL", _O_RDWR | _O_BINARY);
+    if (opened >= 0 && opened != fd) {
+      _dup2(opened, fd);
+      _close(opened);
+    }
+  }
   // No dialogue of the system's own about a device fault: the failing call reports it.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
