@@ -7,6 +7,8 @@
 //   LPT1: to LPT3:  the printers \\.\LPT1 to \\.\LPT3, one byte a write
 //   COM1:, COM2:  never opened for use: 68 when the system has no such port, else 64
 // The handles are kept as C run-time descriptors, which the end routines close.
+#include "inlconv/files-win32.h"
+
 #include <io.h>
 #include <windows.h>
 
@@ -22,15 +24,8 @@ namespace {
 constexpr DWORD kFirstDeviceFault = ERROR_WRITE_PROTECT;  // device fault 0
 constexpr DWORD kLastDeviceFault = ERROR_GEN_FAILURE;     // device fault 12
 
-int errorNumberOf(DWORD code) {
-  if (code >= kFirstDeviceFault && code <= kLastDeviceFault) {
-    return console::deviceFaultError(static_cast<int>(code - kFirstDeviceFault));
-  }
-  return console::operationError(static_cast<int>(code));
-}
-
 [[noreturn]] void stopWithLastError(int position) {
-  console::runtimeErrorStop(errorNumberOf(GetLastError()), position);
+  console::runtimeErrorStop(systemErrorNumber(GetLastError()), position);
 }
 
 HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
@@ -76,11 +71,18 @@ void closeDescriptor(int& fd, int position) {
   int closing = fd;
   fd = -1;
   if (console::closeOpenFile(closing) != 0) {
-    console::runtimeErrorStop(errorNumberOf(static_cast<DWORD>(_doserrno)), position);
+    console::runtimeErrorStop(systemErrorNumber(static_cast<DWORD>(_doserrno)), position);
   }
 }
 
 }  // namespace
+
+int systemErrorNumber(unsigned long code) {
+  if (code >= kFirstDeviceFault && code <= kLastDeviceFault) {
+    return console::deviceFaultError(static_cast<int>(code - kFirstDeviceFault));
+  }
+  return console::operationError(code > 255 ? 0 : static_cast<int>(code));
+}
 
 void refuseSerialPort(Device device, int position) {
   std::string port = "COM" + std::to_string(unitNumber(device));
@@ -158,7 +160,7 @@ void IncludeFile::writeToDisk(std::string_view bytes, int position) {
     if (code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL) {
       console::runtimeErrorStop(kErrorDiskFull, position);
     }
-    console::runtimeErrorStop(errorNumberOf(code), position);
+    console::runtimeErrorStop(systemErrorNumber(code), position);
   }
   // Whatever part the file system took stays in the file.
   if (written < bytes.size()) console::runtimeErrorStop(kErrorDiskFull, position);
