@@ -1,8 +1,11 @@
-// Terminal handling on POSIX systems. The keyboard mode is non-canonical without echo, with
-// ISIG kept (Ctrl-C, Ctrl-\ and Ctrl-Z keep their meaning) and ICRNL, INLCR, IGNCR, IXON and
-// IEXTEN off, so that Enter arrives as 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary
-// keys. Output flags are never touched. Modes are switched with TCSANOW so that keys typed
-// ahead stay in the queue.
+// The console on POSIX systems. The display is standard output, written whole: an
+// interrupted write is tried again, a full non-blocking one waits with poll, and one that
+// meets a closed pipe (SIGPIPE is ignored) or a hung-up terminal ends the console's output
+// for the run. The keys are standard input, one byte at a time, with poll for the short wait.
+// The keyboard mode is non-canonical without echo, with ISIG kept (Ctrl-C, Ctrl-\ and Ctrl-Z
+// keep their meaning) and ICRNL, INLCR, IGNCR, IXON and IEXTEN off, so that Enter arrives as
+// 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary keys. Output flags are never touched.
+// Modes are switched with TCSANOW so that keys typed ahead stay in the queue.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
