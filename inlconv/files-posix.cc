@@ -149,9 +149,9 @@ std::string resolveName(std::string_view name) {
 }
 
 // A device file that exists but may not be opened is a port all the same.
-void refuseSerialPort(Device device, int position) {
-  std::string port = "/dev/ttyS" + std::to_string(unitNumber(device) - 1);
-  int fd = openRetrying(port.c_str(), O_RDWR | O_NONBLOCK);
+void refuseSerialPort(Device port, int position) {
+  std::string device = "/dev/ttyS" + std::to_string(unitNumber(port) - 1);
+  int fd = openRetrying(device.c_str(), O_RDWR | O_NONBLOCK);
   bool present;
   if (fd >= 0) {
     present = isatty(fd) == 1;

@@ -84,10 +84,10 @@ int systemErrorNumber(unsigned long code) {
   return console::operationError(code > 255 ? 0 : static_cast<int>(code));
 }
 
-void refuseSerialPort(Device device, int position) {
-  std::string port = "COM" + std::to_string(unitNumber(device));
+void refuseSerialPort(Device port, int position) {
+  std::string device = "COM" + std::to_string(unitNumber(port));
   char target[512];
-  bool present = QueryDosDeviceA(port.c_str(), target, sizeof target) != 0;
+  bool present = QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
   console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
 
