@@ -30,13 +30,11 @@ namespace {
 // system's control handler give back.
 struct ConsoleState {
   bool taken = false;
-  bool outputIsConsole = false;
   DWORD foundOutputMode = 0;
   CONSOLE_CURSOR_INFO foundCursor{25, TRUE};
   WORD foundAttribute = 7;
   DWORD foundInputMode = 0;
   volatile LONG keyboardTaken = 0;
-  volatile LONG cursorHidden = 0;
   volatile LONG displayGone = 0;
   bool guardsInstalled = false;
   unsigned char queued[4] = {};  // the bytes of a key not yet handed on
@@ -227,7 +225,6 @@ void prepareProcess() {
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   CONSOLE_SCREEN_BUFFER_INFO info;
   if (!isConsoleHandle(out) || !GetConsoleScreenBufferInfo(out, &info)) return;
-  console.outputIsConsole = true;
   GetConsoleMode(out, &console.foundOutputMode);
   GetConsoleCursorInfo(out, &console.foundCursor);
   console.foundAttribute = info.wAttributes;
@@ -305,14 +302,14 @@ int terminalEraseCharacter() { return -1; }
 
 bool takeResumed() { return false; }
 
-void markCursorHidden(bool hidden) { console.cursorHidden = hidden ? 1 : 0; }
+// Every end sets the cursor found at start back, hidden or not.
+void markCursorHidden(bool) {}
 
 void giveTerminalBack() {
   leaveKeyboardMode();
   if (!console.taken) return;
   HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
   SetConsoleCursorInfo(out, &console.foundCursor);
-  console.cursorHidden = 0;
   SetConsoleTextAttribute(out, console.foundAttribute);
   SetConsoleMode(out, console.foundOutputMode);
 }

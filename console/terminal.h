@@ -42,8 +42,9 @@ ByteArrival readByteWithin(int fd, int waitMilliseconds, unsigned char& byte);
 /// Closes a file of the run; 0, or -1 when the system reports a failure.
 int closeFile(int fd);
 
-/// Arranges that the terminal is given back on exit and on SIGINT, SIGTERM, SIGHUP and SIGQUIT
-/// before their default action goes on. Signals ignored at start are left alone.
+/// Arranges that the terminal is given back on exit and when the system ends the process
+/// (SIGINT, SIGTERM, SIGHUP and SIGQUIT; on Windows Ctrl-Break and a closed window), before
+/// the default action goes on. Signals ignored at start are left alone.
 void installTerminalGuards();
 
 /// Takes the keyboard (standard input) into key-by-key mode without echo; false when standard

@@ -33,15 +33,15 @@ IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, i
 
 void IncludeFile::writeItem(std::string_view text, int position) {
   if (device_ == Device::kScreen) return console::printText(text);
-  write(text, position);
+  appendBytes(text, position);
 }
 
 void IncludeFile::writeLineEnd(int position) {
   if (device_ == Device::kScreen) return console::endLine();
-  write("\r\n", position);
+  appendBytes("\r\n", position);
 }
 
-void IncludeFile::write(std::string_view bytes, int position) {
+void IncludeFile::appendBytes(std::string_view bytes, int position) {
   // The keyboard fails at the first write, even of an empty item.
   if (device_ == Device::kKeyboard) console::runtimeErrorStop(kErrorKeyboardWritten, position);
   if (device_ == Device::kNull || bytes.empty()) return;

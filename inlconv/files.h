@@ -66,7 +66,8 @@ class IncludeFile {
   void close(int position);
 
  private:
-  void write(std::string_view bytes, int position);
+  /// Hands `bytes` to the device or the disk file by the devices' rules.
+  void appendBytes(std::string_view bytes, int position);
 
   /// The platform's: creates or empties the disk file `name` as the rules of `create` say.
   static int createDisk(std::string_view name, const InputFile& input, int position);
