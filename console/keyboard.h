@@ -1,0 +1,44 @@
+// The keyboard as the line reader uses it: keys, not bytes. Each platform delivers them in
+// its own words (keyboard-posix.cc: a terminal's bytes through the key decoder;
+// keyboard-win32.cc: the Windows console's key events; keyboard-dos.cc: the BIOS keyboard).
+// Input that is no console (a pipe, a file) follows the pipe rules of the key decoder on every
+// platform.
+#pragma once
+
+namespace console {
+
+/// What a key means to the line reader.
+enum class KeyKind {
+  kCharacter,  ///< a character 32 to 126, in `Key::character`
+  kBackspace,  ///< character code 8 (Backspace, Ctrl-H), and a terminal's erase key
+  kLeftArrow,  ///< the Left-arrow cursor key, without Ctrl or Alt
+  kEscape,     ///< character code 27
+  kEnter,      ///< character code 13 (Enter, Ctrl-M)
+  kIgnored,    ///< every other key
+};
+
+/// One key.
+struct Key {
+  KeyKind kind = KeyKind::kIgnored;
+  char character = 0;
+};
+
+/// What waiting for a key gave.
+enum class KeyArrival {
+  kKey,      ///< a key, in the `Key` given
+  kEnd,      ///< the end of the input: no key will ever come
+  kResumed,  ///< no key: the program was stopped and continued while waiting; the keyboard is
+             ///< taken again already, and the caller shows its line afresh
+};
+
+/// The platform's: takes the keyboard for the dialogue (key by key, without the system's echo,
+/// keys typed ahead kept). Taking it again is harmless.
+void takeKeyboard();
+
+/// The platform's: waits as long as it takes for the next key.
+KeyArrival nextKey(Key& key);
+
+/// The platform's: gives the keyboard back as it was found. Every end does it too.
+void giveKeyboardBack();
+
+}  // namespace console
