@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/process.h"
 #include "console/terminal.h"
 
 namespace console {
@@ -69,7 +70,7 @@ void startUp(int argc, char** argv) {
   bool enough = reserveWorkingStorage(kWorkingStorage);
   if (enough) {
     try {
-      runTime.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+      runTime.arguments = commandWords(argc, argv);
     } catch (const std::bad_alloc&) {
       enough = false;
     }
