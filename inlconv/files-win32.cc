@@ -1,11 +1,19 @@
-// The converter's files on Windows. Disk files through CreateFileA with the name as given
-// (letter case does not count there), used without any buffering: one ReadFile of one byte at
-// an OVERLAPPED offset per input byte, one WriteFile per item. The system's error codes are
-// the very codes of the two tables: 19 to 31 are the device faults 0 to 12, every other code
-// goes to the operation table. Devices:
+// The converter's files on Windows. Disk files through the wide calls (CreateFileW), with the
+// UTF-8 name turned into UTF-16, so that every name the command line can give opens the file
+// it names, whatever the ANSI code page spells; letter case is the file system's matter. A
+// name whose full path is beyond the system's usual limit of 260 characters goes as that full
+// path with the \\?\ prefix, which every Windows version takes without a setting of its own.
+// Files are used without any buffering: one ReadFile of one byte at an OVERLAPPED offset per
+// input byte, one WriteFile per item. The system's error codes are the very codes of the two
+// tables: 19 to 31 are the device faults 0 to 12, every other code goes to the operation
+// table. Devices:
 //   SCRN:  the console;  NULL:  accepts and drops;  KYBD:  cannot be written
 //   LPT1: to LPT3:  the printers \\.\LPT1 to \\.\LPT3, one byte a write
 //   COM1:, COM2:  never opened for use: 68 when the system has no such port, else 64
+// Any other name goes to the system, which also knows devices by name (NUL, CON, AUX, PRN,
+// COMn, LPTn, \\.\ names): such a handle is used as the system's device is, so the
+// same-file check, the read-only check and emptying are for disk files only, and a device as
+// the input stops at the length as the named devices do.
 // The handles are kept as C run-time descriptors, which the end routines close.
 #include "inlconv/files-win32.h"
 
@@ -16,6 +24,7 @@
 
 #include "console/file_errors.h"
 #include "console/runtime.h"
+#include "console/wide_text.h"
 #include "inlconv/files.h"
 
 namespace inlconv {
@@ -41,9 +50,27 @@ int adopt(HANDLE handle, int position) {
   return fd;
 }
 
-HANDLE openHandle(const std::string& name, DWORD access, DWORD disposition) {
-  return CreateFileA(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
+HANDLE openHandle(const std::wstring& name, DWORD access, DWORD disposition) {
+  return CreateFileW(name.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
                      FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Whether `handle` is a file on a disk, not a device the system knows by name.
+bool isDiskFile(HANDLE handle) { return GetFileType(handle) == FILE_TYPE_DISK; }
+
+// The name for the wide file calls: `name` in UTF-16, or its full path with the long-path
+// prefix when that path is beyond the system's usual limit.
+std::wstring systemName(std::string_view name) {
+  std::u16string utf16 = console::utf16Text(name);
+  std::wstring given(utf16.begin(), utf16.end());
+  if (given.empty()) return given;
+  DWORD needed = GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+  if (needed < MAX_PATH) return given;  // within the limit (or no full path): as given
+  std::wstring full(needed, L'\0');
+  DWORD length = GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+  if (length == 0 || length >= needed) return given;
+  full.resize(length);
+  return longPathName(full);
 }
 
 BY_HANDLE_FILE_INFORMATION informationOf(HANDLE handle, int position) {
@@ -77,6 +104,18 @@ void closeDescriptor(int& fd, int position) {
 
 }  // namespace
 
+std::wstring longPathName(const std::wstring& full) {
+  auto drive = [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); };
+  if (full.size() >= 3 && drive(full[0]) && full[1] == L':' && full[2] == L'\\') {
+    return L"\\\\?\\" + full;
+  }
+  if (full.size() >= 3 && full[0] == L'\\' && full[1] == L'\\' && full[2] != L'?' &&
+      full[2] != L'.') {
+    return L"\\\\?\\UNC\\" + full.substr(2);
+  }
+  return full;  // already in the system's own namespaces (\\?\, or \\.\ for a device)
+}
+
 int systemErrorNumber(unsigned long code) {
   if (code >= kFirstDeviceFault && code <= kLastDeviceFault) {
     return console::deviceFaultError(static_cast<int>(code - kFirstDeviceFault));
@@ -92,7 +131,7 @@ void refuseSerialPort(Device port, int position) {
 }
 
 int InputFile::openDisk(std::string_view name, int position) {
-  std::string path(name);
+  std::wstring path = systemName(name);
   bool created = false;
   HANDLE opened = openHandle(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
   if (opened == INVALID_HANDLE_VALUE && GetLastError() == ERROR_WRITE_PROTECT) {
@@ -105,11 +144,13 @@ int InputFile::openDisk(std::string_view name, int position) {
   }
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
   int fd = adopt(opened, position);
-  if (!created) refuseReadOnly(informationOf(opened, position), position);
+  if (!created && isDiskFile(opened)) refuseReadOnly(informationOf(opened, position), position);
   return fd;
 }
 
 std::int64_t InputFile::diskLength(int position) const {
+  // A device the system knows by name has no length, as the named devices have none.
+  if (!isDiskFile(handleOf(fd_))) console::runtimeErrorStop(kErrorDeviceIsInput, position);
   LARGE_INTEGER size;
   if (!GetFileSizeEx(handleOf(fd_), &size)) stopWithLastError(position);
   return size.QuadPart;
@@ -127,8 +168,8 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
 }
 
 int IncludeFile::openPrinter(Device printer, int position) {
-  std::string device = "\\\\.\\LPT" + std::to_string(unitNumber(printer));
-  HANDLE opened = CreateFileA(device.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+  std::wstring device = L"\\\\.\\LPT" + std::to_wstring(unitNumber(printer));
+  HANDLE opened = CreateFileW(device.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) console::runtimeErrorStop(kErrorPrinterTimeOut, position);
   return adopt(opened, position);
@@ -137,11 +178,15 @@ int IncludeFile::openPrinter(Device printer, int position) {
 int IncludeFile::createDisk(std::string_view name, const InputFile& input, int position) {
   // Opened without emptying it first: nothing is emptied until the open file is known to be
   // neither the input itself nor read-only.
-  HANDLE opened = openHandle(std::string(name), GENERIC_WRITE, OPEN_ALWAYS);
+  // A device the system knows by name is used as it is: there is nothing to compare or empty.
+  HANDLE opened = openHandle(systemName(name), GENERIC_WRITE, OPEN_ALWAYS);
   if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
   int fd = adopt(opened, position);
+  if (!isDiskFile(opened)) return fd;
   BY_HANDLE_FILE_INFORMATION target = informationOf(opened, position);
-  if (input.fd_ >= 0 && sameFile(target, informationOf(handleOf(input.fd_), position))) {
+  HANDLE source = input.fd_ >= 0 ? handleOf(input.fd_) : INVALID_HANDLE_VALUE;
+  if (source != INVALID_HANDLE_VALUE && isDiskFile(source) &&
+      sameFile(target, informationOf(source, position))) {
     console::runtimeErrorStop(kErrorSameFile, position);
   }
   refuseReadOnly(target, position);

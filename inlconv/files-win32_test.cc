@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace inlconv {
@@ -26,6 +27,18 @@ TEST(SystemErrorNumber, TheCodesThroughTheTwoTables) {
       {112, 51}, {0, 51},
   };
   for (const auto& [code, error] : cases) EXPECT_EQ(systemErrorNumber(code), error) << code;
+}
+
+TEST(LongPathName, ThePrefixForDrivesAndNetworkPaths) {
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"C:\\dir\\six.com", L"\\\\?\\C:\\dir\\six.com"},
+      {L"z:\\", L"\\\\?\\z:\\"},
+      {L"\\\\server\\share\\six.com", L"\\\\?\\UNC\\server\\share\\six.com"},
+      {L"\\\\?\\C:\\six.com", L"\\\\?\\C:\\six.com"},  // already the long form
+      {L"\\\\.\\NUL", L"\\\\.\\NUL"},                  // a device
+      {L"\\\\.\\C:\\six.com", L"\\\\.\\C:\\six.com"},
+  };
+  for (const auto& [full, expected] : cases) EXPECT_EQ(longPathName(full), expected);
 }
 
 }  // namespace
