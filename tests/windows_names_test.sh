@@ -1,0 +1,112 @@
+# The Windows inlconv's names under wine: command-line words as the system quotes them (a
+# name with a blank, started directly and through cmd), names the ANSI code page cannot spell,
+# paths beyond 260 characters, and the system's own devices (NUL, CON, a missing port) as the
+# include file. Every case has a folder of its own.
+# Usage: windows_names_test.sh INLCONV.EXE
+source "$(dirname "$0")/lib.sh"
+need tmux xxd realpath
+inlconv=$(realpath "$1")
+wine=$here/../cmake/wine.sh
+command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]] ||
+  { echo "skipped: wine64 is not installed" >&2; exit 77; }
+cd "$scratch" || exit 1
+
+hex() { xxd -p "$1" | tr -d '\n'; }
+last() { tail -n 1 <<<"$1" | tr -d '\r'; }
+# The folder's files, one line, sorted.
+files() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' '|'); }
+windows_path() { "$wine" winepath -w "$1" | tr -d '\r'; }
+
+sample() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
+# shellcheck disable=SC2016 # the dollar sign is the include file's own
+include_text=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
+report="Conversion is complete.  6  bytes read."
+
+# --- Names on the command line. --------------------------------------------------------------
+# The include name is cut at the first "." of the whole name, so an absolute name needs
+# folders without one (the scratch folder has one).
+names_root=$(mktemp -d /tmp/inlconv-names-XXXXXX)
+trap 'pane_close; rm -rf "$scratch" "$names_root"' EXIT
+# A folder name of 60 letters, five deep: 304 characters before the file's own name.
+deep=$(printf 'd%.0s' {1..60})
+deep="$deep\\$deep\\$deep\\$deep\\$deep" deep_here=${deep//\\//}
+case_number=0
+# The Windows name as given; the input and include files it names, from the case's folder.
+while IFS='|' read -r what how name input include; do
+  [[ -n $what ]] || continue
+  case_number=$((case_number + 1))
+  folder=$names_root/$case_number
+  mkdir -p "$folder/$(dirname "$input")" && cd "$folder" || exit 1
+  sample "$input"
+  windows_folder=$(windows_path "$folder")
+  name=${name/@FOLDER@/"$windows_folder"}
+  case $how in
+    direct) output=$("$wine" "$inlconv" "$name" </dev/null) ;;
+    # wine quotes the name with its blank on cmd's command line, and cmd passes it on so.
+    cmd) output=$("$wine" cmd /c "$(windows_path "$inlconv")" "$name" </dev/null) ;;
+  esac
+  check_eq "$what: the report" "$(last "$output")" "$report"
+  if [[ -f $include ]]; then
+    check_eq "$what: the include file" "$(hex "$include")" "$include_text"
+  else
+    fail "$what: no include file $include"
+  fi
+  check_eq "$what: no other file made" "$(files "$folder")" \
+    "$(printf '%s\n' "$input" "$include" | LC_ALL=C sort | tr '\n' '|')"
+  cd "$scratch" || exit 1
+done <<EOF
+a name with a blank, started directly|direct|my file.com|my file.com|my file.INC
+a name with a blank, quoted through cmd|cmd|my file.com|my file.com|my file.INC
+a Cyrillic name|direct|жук.com|жук.com|жук.INC
+a Polish name, not the Latin look-alike|direct|łódź.com|łódź.com|łódź.INC
+a Greek name through cmd|cmd|δοκιμή.com|δοκιμή.com|δοκιμή.INC
+a relative path of 312 characters|direct|$deep\\six.com|$deep_here/six.com|$deep_here/six.INC
+an absolute path beyond 312 characters|direct|@FOLDER@\\$deep\\six.com|$deep_here/six.com|$deep_here/six.INC
+EOF
+
+# --- The system's devices as the include file, named in the dialogue. ------------------------
+# A serial port the machine lacks: wine's COMn is /dev/ttyS(n-1).
+missing_port=9
+while [[ -e /dev/ttyS$((missing_port - 1)) ]]; do missing_port=$((missing_port + 1)); done
+# The dialogue adds ".INC" to a name without a type: wine, like Windows before 11, takes
+# NUL.INC for the null device all the same.
+while IFS='|' read -r what keys expected; do
+  [[ -n $what ]] || continue
+  case_number=$((case_number + 1))
+  folder=$scratch/devices$case_number
+  mkdir "$folder" && cd "$folder" || exit 1
+  sample six.com
+  # shellcheck disable=SC2059 # the keys are a format: \r is Enter
+  check_eq "$what" "$(last "$(printf "$keys" | "$wine" "$inlconv")")" "$expected"
+  check_eq "$what: no file made" "$(files "$folder")" "six.com|"
+  cd "$scratch" || exit 1
+done <<EOF
+NUL swallows the text|six.com\rNUL\r|$report
+nul, in small letters|six.com\rnul\r|$report
+NUL.TXT, with a type of its own|six.com\rNUL.TXT\r|$report
+NUL by its device path|six.com\r\\\\\\\\.\\\\NUL\r|$report
+NUL as the input: 5 at the length, as the named devices|NUL\r\r|Error 5  at pgm-ctr: 210 
+a port the machine lacks: the system's "not found"|six.com\rCOM$missing_port\r|Error 53  at pgm-ctr: 220 
+EOF
+
+# CON shows the include text in the console, then the report follows.
+folder=$scratch/con
+mkdir "$folder" && cd "$folder" || exit 1
+sample six.com
+pane_open 80 25 env -C "$folder" "$wine" "$inlconv"
+pane_wait_for "Enter the name of the file to convert:"
+pane_keys six.com Enter
+pane_wait_for "Enter the name of the desired output file:"
+pane_keys CON Enter
+pane_wait_for "[exit 0]"
+check_eq "CON shows the include text, then the report" "$(pane_screen | sed -n '10,14p')" \
+  "Enter the name of the desired output file: CON
+
+\$INLINE &HB4,&H9,&HCD,&H21,&HCD
+\$INLINE &H20
+$report"
+check_eq "CON: no file made" "$(files "$folder")" "six.com|"
+check_eq "CON: the terminal is given back" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+cd "$scratch" || exit 1
+
+finish
