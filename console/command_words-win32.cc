@@ -1,28 +1,19 @@
 // The command line's words on Windows: the system's wide command line, split by the C
 // run-time's own rules (the very rules of the narrow words, so quoting works as in every other
 // program: a quoted name with blanks is one word), each word turned into UTF-8. The narrow
-// words would have passed through the ANSI code page, which spells only a few hundred
-// characters and puts "?" or a look-alike letter in place of the others.
-#include <windows.h>
-
+// words would have passed through the ANSI code page, which puts "?" or a look-alike letter in
+// place of every character it lacks.
 #include <new>
+#include <string_view>
 
 #include "console/process.h"
 #include "console/wide_text.h"
 
-namespace {
-
-// The C run-time's start-up information, as its parser of the command line takes it.
-struct StartUpInformation {
-  int newMode;
-};
-
-}  // namespace
-
-// The C run-time's parser of the wide command line, the one behind the wide main.
+// The C run-time's parser of the wide command line, the one behind the wide main. Its last
+// argument, the start-up information, holds one int: the mode of the new handler, which it sets.
 extern "C" __declspec(dllimport) int __wgetmainargs(int* argc, wchar_t*** argv,
                                                     wchar_t*** environment, int expandWildcards,
-                                                    StartUpInformation* startUp);
+                                                    int* newHandlerMode);
 
 namespace console {
 
@@ -30,9 +21,9 @@ std::vector<std::string> commandWords(int, char**) {
   int count = 0;
   wchar_t** words = nullptr;
   wchar_t** environment = nullptr;
-  StartUpInformation startUp{0};
+  int newHandlerMode = 0;  // as the run-time sets it at start: malloc does not call it
   // Wildcards stay as typed, as in the narrow words: a name is never a pattern.
-  if (__wgetmainargs(&count, &words, &environment, 0, &startUp) < 0 || words == nullptr) {
+  if (__wgetmainargs(&count, &words, &environment, 0, &newHandlerMode) < 0 || words == nullptr) {
     throw std::bad_alloc();
   }
   std::vector<std::string> result;
