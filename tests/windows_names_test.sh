@@ -68,8 +68,8 @@ EOF
 # A serial port the machine lacks: wine's COMn is /dev/ttyS(n-1).
 missing_port=9
 while [[ -e /dev/ttyS$((missing_port - 1)) ]]; do missing_port=$((missing_port + 1)); done
-# The dialogue adds ".INC" to a name without a type: wine, like Windows before 11, takes
-# NUL.INC for the null device all the same.
+# The dialogue adds ".INC" to a name without a type: wine takes NUL.INC for the null device all
+# the same, as Windows has long done.
 while IFS='|' read -r what keys expected; do
   [[ -n $what ]] || continue
   case_number=$((case_number + 1))
