@@ -32,7 +32,6 @@ cases=(
   "LINE24  /F /L24 /C1"
   "LINE25  /F /L25 /C10"
   "WRAP25  /F /L25 /C60"
-  "MONO    /V7 /L3 /C5"
   "PAGE1   /P1 /L3 /C5"
   "W40     /V1 /L1 /C1"
   "W40MID  /V1 /L2 /C20"
@@ -67,6 +66,9 @@ done
     done
   done
 } | dosbox_session
+# A monochrome display, with its memory at B000h and nothing at B800h.
+printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT PROCPROB.COM" "/F /L25 /C5 MONO25.TXT PROCPROB.COM" |
+  dosbox_session hercules
 
 # check_run NAME CURSOR [VECTORS_DURING [EXIT]]: the cursor, the shape given back, the exit
 # code and the vectors while the program ran (those it takes over) and after it.
@@ -123,6 +125,9 @@ check_run WRAP25 "24 1"
 
 check_eq "MONO: the screen" "$(report_screen MONO.TXT)" "$(screen_of "3:    $report")"
 check_run MONO "4 1"
+expected=$(filled_screen 2 24; echo; overlay "$(filled_line Y 80)" 5 "$report")
+check_eq "MONO25: the screen" "$(report_screen MONO25.TXT)" "$expected"
+check_run MONO25 "24 1"
 check_eq "PAGE1: the screen of page 1" "$(report_screen PAGE1.TXT)" "$(screen_of "3:    $report")"
 check_run PAGE1 "4 1"
 check_eq "W40: the screen" "$(report_screen W40.TXT)" "$(screen_of "1:$report")"
