@@ -1,7 +1,7 @@
-# The DOS build (the "dos" preset): .COM programs for DOS, from 8086 assembly, linked by the
-# system's ld into flat images with cmake/dos-com.ld. The assembly files are GNU as with
-# .code16, assembled into 32-bit objects; an .arch directive in each says which processor
-# its code needs.
+# The DOS build (the "dos" preset): .COM programs for DOS, linked by the system's ld into
+# flat images with cmake/dos-com.ld. The assembly files are GNU as with .code16, assembled
+# into 32-bit objects; an .arch directive in each says which processor its code needs. The
+# preset builds for size, as a .COM program has 64 KiB for everything.
 enable_language(ASM)
 add_compile_options($<$<COMPILE_LANGUAGE:ASM>:-m32>)
 set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
@@ -16,4 +16,5 @@ function(add_dos_program target name)
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()
 
+# Each program's directory adds its own with add_dos_program under if(TARGET_DOS).
 add_subdirectory(procprobe)
