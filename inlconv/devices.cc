@@ -6,9 +6,13 @@
 namespace inlconv {
 namespace {
 
+constexpr std::size_t kLongestName = 255;
+
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
+
+std::string_view usedPart(std::string_view name) { return name.substr(0, kLongestName); }
 
 Device deviceOf(std::string_view name) {
   static constexpr std::pair<std::string_view, Device> kDevices[] = {

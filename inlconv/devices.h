@@ -1,9 +1,14 @@
-// The devices that a file name can name, and comparing names regardless of letter case.
+// What opening makes of a file name: the part of it that is used, the device it may name, and
+// comparing names regardless of letter case.
 #pragma once
 
 #include <string_view>
 
 namespace inlconv {
+
+/// The part of `name` that opening a file uses: its first 255 characters, the most that the
+/// system's file functions ever took; the rest is dropped before anything looks at the name.
+std::string_view usedPart(std::string_view name);
 
 /// What a name stands for: a disk file, or the device its first five characters name.
 enum class Device {

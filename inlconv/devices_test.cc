@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace inlconv {
@@ -25,6 +26,15 @@ TEST(DeviceOf, TheFirstFiveCharactersAfterCapitals) {
     EXPECT_EQ(deviceOf(c.name), c.device) << c.name;
     EXPECT_EQ(unitNumber(deviceOf(c.name)), c.unit) << c.name;
   }
+}
+
+TEST(UsedPart, AtMostTheFirst255Characters) {
+  const std::string dir(251, 'd');
+  EXPECT_EQ(usedPart(""), "");
+  EXPECT_EQ(usedPart(dir + "/X.C"), dir + "/X.C");    // 255: whole
+  EXPECT_EQ(usedPart(dir + "/X.COM"), dir + "/X.C");  // 257: cut
+  EXPECT_EQ(usedPart(std::string(259, 'a')), std::string(255, 'a'));
+  EXPECT_EQ(deviceOf(usedPart("NULL:" + std::string(300, 'x'))), Device::kNull);
 }
 
 TEST(EqualIgnoringCase, OnlyTheLettersAToZCountAsTheirCapitals) {

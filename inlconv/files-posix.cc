@@ -7,6 +7,8 @@
 //          carries a "." in the settings, which a serial port does not accept)
 // The read-only attribute is the mode: a regular file that grants write permission to no one
 // is read-only for every user, root included. On read-only media an existing input is read.
+// No opening waits for another process: a FIFO with no reader in the include file's place is
+// a device that is not ready (71); with a reader, the include text goes to it.
 #include "inlconv/files-posix.h"
 
 #include <dirent.h>
@@ -28,16 +30,24 @@ namespace {
 
 constexpr int kPrinterWaitMilliseconds = 30000;
 
+// stat(2), or lstat(2) for the link itself, again when a signal interrupts it.
+int statRetrying(const std::string& path, struct stat& seen, bool ofLink) {
+  int result;
+  do result = ofLink ? lstat(path.c_str(), &seen) : stat(path.c_str(), &seen);
+  while (result != 0 && errno == EINTR);
+  return result;
+}
+
 bool exists(const std::string& path) {
   struct stat seen {};
-  return lstat(path.c_str(), &seen) == 0;
+  return statRetrying(path, seen, true) == 0;
 }
 
 bool directoryPartExists(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   struct stat seen {};
-  return stat(directory.c_str(), &seen) == 0 && S_ISDIR(seen.st_mode);
+  return statRetrying(directory, seen, false) == 0 && S_ISDIR(seen.st_mode);
 }
 
 // open(2), again when a signal interrupts it.
@@ -48,12 +58,25 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
   return fd;
 }
 
+// The errno of a failed call, 0 after one that succeeded; taken at once, before any further
+// call can change it.
+int failureOf(int result) { return result < 0 ? errno : 0; }
+
 // fstat(2), again when a signal interrupts it.
 int fstatRetrying(int fd, struct stat& seen) {
   int result;
   do result = fstat(fd, &seen);
   while (result != 0 && errno == EINTR);
   return result;
+}
+
+// Files are opened with O_NONBLOCK, so that the opening never waits for another process: a
+// FIFO with no reader fails at once (ENXIO) instead of waiting for one, and a port that waits
+// for its carrier opens at once. After the opening the descriptor's reads and writes wait as
+// usual again.
+int useWaiting(int fd) {
+  int flags = fcntl(fd, F_GETFL);
+  return flags < 0 ? flags : fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 // Creates `path` with `flags`, or opens it when another has made it in between; `created`
@@ -165,16 +188,23 @@ void refuseSerialPort(Device port, int position) {
 int InputFile::openDisk(std::string_view name, int position) {
   std::string path = resolveName(name);
   bool created = false;
-  int opened = openRetrying(path.c_str(), O_RDWR);
-  if (opened < 0 && errno == EROFS) {
+  int opened = openRetrying(path.c_str(), O_RDWR | O_NONBLOCK);
+  int failure = failureOf(opened);
+  if (failure == EROFS) {
     // Read-only media refuse only writes: an existing input on them is read all the same.
-    opened = openRetrying(path.c_str(), O_RDONLY);
-  } else if (opened < 0 && errno == ENOENT && directoryPartExists(path)) {
-    // Not found: it is created empty and becomes the input.
-    opened = openOrCreate(path, O_RDWR, created);
+    opened = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK);
+    failure = failureOf(opened);
+  } else if (failure == ENOENT) {
+    // Not found: it is created empty and becomes the input, where its directory exists.
+    if (!directoryPartExists(path)) {
+      console::runtimeErrorStop(fileErrorNumber(ENOENT, false), position);
+    }
+    opened = openOrCreate(path, O_RDWR | O_NONBLOCK, created);
+    failure = failureOf(opened);
   }
-  if (opened < 0) stopWithErrno(errno, path, position);
+  if (opened < 0) stopWithErrno(failure, path, position);
   console::registerOpenFile(opened);
+  if (useWaiting(opened) != 0) stopWithErrno(errno, position);
   struct stat seen {};
   if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
   // A file this run has just made has no attribute yet, whatever the mode mask gave it.
@@ -211,10 +241,15 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
   // read-only: the checks look at the opened descriptor, so that no rename in between fools
   // them, and any failure on the way stops before the emptying.
   bool created = false;
-  int opened = openRetrying(path.c_str(), O_WRONLY);
-  if (opened < 0 && errno == ENOENT) opened = openOrCreate(path, O_WRONLY, created);
-  if (opened < 0) stopWithErrno(errno, path, position);
+  int opened = openRetrying(path.c_str(), O_WRONLY | O_NONBLOCK);
+  int failure = failureOf(opened);
+  if (failure == ENOENT) {
+    opened = openOrCreate(path, O_WRONLY | O_NONBLOCK, created);
+    failure = failureOf(opened);
+  }
+  if (opened < 0) stopWithErrno(failure, path, position);
   console::registerOpenFile(opened);
+  if (useWaiting(opened) != 0) stopWithErrno(errno, position);
   struct stat target {};
   if (fstatRetrying(opened, target) != 0) stopWithErrno(errno, position);
   if (input.fd_ >= 0) {

@@ -5,6 +5,7 @@
 namespace inlconv {
 
 InputFile InputFile::open(std::string_view name, int position) {
+  name = usedPart(name);
   InputFile input;
   input.device_ = deviceOf(name);
   if (isSerialPort(input.device_)) refuseSerialPort(input.device_, position);
@@ -23,6 +24,7 @@ int InputFile::readInputByte(std::int32_t k, int position) const {
 }
 
 IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {
+  name = usedPart(name);
   IncludeFile include;
   include.device_ = deviceOf(name);
   if (isSerialPort(include.device_)) refuseSerialPort(include.device_, position);

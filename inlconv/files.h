@@ -25,8 +25,8 @@ inline constexpr int kErrorNoSerialPort = 68;     ///< no such serial port
 /// The input file, opened for reading and writing (only for reading on read-only media).
 class InputFile {
  public:
-  /// Opens `name`; a file that is not found is created empty. A read-only file stops with
-  /// error 75. Failures stop at `position`.
+  /// Opens `name`, its first 255 characters; a file that is not found is created empty. A read-only
+  /// file stops with error 75. Failures stop at `position`.
   static InputFile open(std::string_view name, int position);
   /// The length in bytes, as the file system reports it now; a device stops with error 5.
   std::int64_t inputLength(int position) const;
@@ -53,9 +53,9 @@ class InputFile {
 /// The include file, written strictly front to back, every item at once.
 class IncludeFile {
  public:
-  /// Creates or empties `name`. When it is the open `input` itself, stops with error 55, and
-  /// when it is a read-only file with error 75, before anything is emptied. Failures stop at
-  /// `position`.
+  /// Creates or empties `name`, its first 255 characters. When it is the open `input` itself, stops
+  /// with error 55, and when it is a read-only file with error 75, before anything is emptied.
+  /// Failures stop at `position`.
   static IncludeFile create(std::string_view name, const InputFile& input, int position);
   /// Appends the bytes of `text` as one write; an empty text adds nothing.
   void writeItem(std::string_view text, int position);

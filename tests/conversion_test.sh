@@ -164,8 +164,9 @@ check_eq "the linked input stays as it was" "$(hex data.bin)" "b409cd21cd20"
 
 long=$(printf 'a%.0s' {1..252})
 out=$(printf '%s\r\r' "$long" | "$inlconv")
-check_eq "a typed name of 252 characters plus .COM is used whole" "$(error_line "$out")" "Error 76  at pgm-ctr: 200 "
-check_eq "no file with a cut name appears" "$(ls | grep -c '^aaaa')" "0"
+check_eq "a typed name of 252 characters plus .COM is cut to 255" "$(error_line "$out")" "Error 63  at pgm-ctr: 310 "
+check_eq "both names are cut to 255 characters" "$(ls | grep '^aaaa')" "$long.CO
+$long.IN"
 long=$(printf 'b%.0s' {1..251})
 out=$(printf '%s\r\r' "$long" | "$inlconv")
 check_eq "251 characters plus .COM fit" "$(ls | grep '^bbbb')" "$long.COM

@@ -13,19 +13,27 @@ printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
 full=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
 hex() { xxd -p "$1" | tr -d '\n'; }
 
-# inject CALL ERRNO WHEN [INCLUDE]: the conversion of six.com with the WHENth call of CALL on
-# six.com or INCLUDE (default six.INC) failing with ERRNO; the loader's calls are kept out.
-inject() {
-  local include=${4:-six.INC}
-  strace -f -qq -o /dev/null -P six.com -P "$PWD/six.com" -P "$include" -P "$PWD/$include" \
-    -e trace="$1" -e inject="$1:error=$2:when=$3" "$inlconv" six.com </dev/null 2>/dev/null
+# run_injected CALL ERRNO WHEN INPUT PATH...: the conversion of INPUT with the WHENth call of
+# CALL on one of the PATHs failing with ERRNO; the loader's calls are kept out. A run that
+# hangs is ended after 20 s ([exit 124]).
+run_injected() {
+  local call=$1 errno=$2 when=$3 input=$4 path paths=()
+  shift 4
+  for path in "$@"; do paths+=(-P "$path" -P "$PWD/$path"); done
+  timeout 20 strace -f -qq -o /dev/null "${paths[@]}" -e trace="$call" \
+    -e inject="$call:error=$errno:when=$when" "$inlconv" "$input" </dev/null 2>/dev/null
   echo "[exit $?]"
 }
+
+# inject CALL ERRNO WHEN [INCLUDE]: the conversion of six.com with the WHENth call of CALL on
+# six.com or INCLUDE (default six.INC) failing with ERRNO.
+inject() { run_injected "$1" "$2" "$3" six.com six.com "${4:-six.INC}"; }
 
 # The calls in the order a conversion makes them (six.INC not there at start):
 #   newfstatat 1 the name's lookup, 2 the input's attribute, 3 its length, 4 the include
 #   name's lookup, 5 the include's attribute, 6 the input again for the same-file guard;
-#   openat 1 the input, 2 the include without creating, 3 creating it; pread64 1 to 6;
+#   openat 1 the input, 2 the include without creating, 3 creating it; fcntl 1 and 2 the
+#   input made to wait again after its opening, 3 and 4 the include file; pread64 1 to 6;
 #   write 1 "\r\n", 2 "$INLINE ", 3 "&H", 4 "B4", 17 "\r\n", 18 "$INLINE ", 21 the last "\r\n";
 #   close 1 the input, 2 the include.
 #   CALL ERRNO WHEN ERROR POSITION
@@ -34,6 +42,8 @@ openat     EIO    1  57 200
 openat     EACCES 1  75 200
 openat     EMFILE 3  67 220
 openat     EIO    3  57 220
+fcntl      EINVAL 2  51 200
+fcntl      EINVAL 4  51 220
 newfstatat EIO    2  57 200
 newfstatat EIO    3  57 210
 newfstatat EIO    5  57 220
@@ -73,6 +83,40 @@ rm -f six.INC
 check_eq "an input on read-only media is converted" "$(inject openat EROFS 1)" \
   "Conversion is complete.  6  bytes read.
 [exit 0]"
+
+# A missing input, new.com, with the calls on it, on new.INC and on the working directory:
+#   newfstatat 1 the name's lookup, 2 the directory's for the case matching, 3 the check that
+#   the input's directory exists.
+# The opening's own "not found" decides: an interrupted check is made again and the input is
+# created (63 at the last read, both files empty); a failing check leaves the directory
+# unknown, a missing path, and the check's own errno is not reported.
+#   CALL ERRNO WHEN ERROR POSITION FILES-LEFT
+missing="
+newfstatat EINTR 3 63 310 new.com,new.INC
+newfstatat EIO   3 76 200 -
+"
+# present FILE...: those of the FILEs that exist, joined by commas, or "-" for none.
+present() {
+  local file names=() IFS=,
+  for file in "$@"; do [[ -e $file ]] && names+=("$file"); done
+  echo "${names[*]:--}"
+}
+while read -r call errno when error position left; do
+  [[ -n $call ]] || continue
+  rm -f new.com new.INC
+  out=$(run_injected "$call" "$errno" "$when" new.com new.com new.INC .)
+  what="a missing input, $call failing with $errno at its call $when"
+  check_eq "$what: $error" "$(tail -n 1 <<<"$out")" "Error $error  at pgm-ctr: $position [exit 0]"
+  check_eq "$what: the files left" "$(present new.com new.INC)" "$left"
+done <<<"$missing"
+
+# An input that is a FIFO on read-only media (the read-write opening failing with EROFS): the
+# opening for reading waits for no writer. A FIFO holds no bytes to convert: 63.
+mkfifo fifo.com
+out=$(run_injected openat EROFS 1 fifo.com fifo.com fifo.INC)
+check_eq "a FIFO input opened only for reading: no wait" "$(tail -n 1 <<<"$out")" \
+  "Error 63  at pgm-ctr: 310 [exit 0]"
+rm -f fifo.com fifo.INC
 
 # The same-file guard fails closed: with the include file a hard link of the input, a failing
 # check stops before anything is emptied.
