@@ -70,10 +70,22 @@ int fstatRetrying(int fd, struct stat& seen) {
   return result;
 }
 
-// Files are opened with O_NONBLOCK, so that the opening never waits for another process: a
-// FIFO with no reader fails at once (ENXIO) instead of waiting for one, and a port that waits
-// for its carrier opens at once. After the opening the descriptor's reads and writes wait as
-// usual again.
+// Opens `path` without waiting for another process: with O_NONBLOCK, a FIFO with no reader
+// fails at once (ENXIO) instead of waiting for one, and a port that waits for its carrier
+// opens at once. Only a regular file whose lease another process holds (EWOULDBLOCK) is
+// opened again waiting, for no longer than the system gives the holder to let go.
+int openWithoutWaiting(const std::string& path, int flags, mode_t mode = 0) {
+  int opened = openRetrying(path.c_str(), flags | O_NONBLOCK, mode);
+  if (opened >= 0 || errno != EWOULDBLOCK) return opened;
+  struct stat seen {};
+  if (statRetrying(path, seen, false) == 0 && S_ISREG(seen.st_mode)) {
+    return openRetrying(path.c_str(), flags, mode);
+  }
+  errno = EWOULDBLOCK;
+  return opened;
+}
+
+// After the opening, the descriptor's reads and writes wait as usual again.
 int useWaiting(int fd) {
   int flags = fcntl(fd, F_GETFL);
   return flags < 0 ? flags : fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
@@ -82,9 +94,9 @@ int useWaiting(int fd) {
 // Creates `path` with `flags`, or opens it when another has made it in between; `created`
 // says which.
 int openOrCreate(const std::string& path, int flags, bool& created) {
-  int opened = openRetrying(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+  int opened = openWithoutWaiting(path, flags | O_CREAT | O_EXCL, 0666);
   created = opened >= 0;
-  if (opened < 0 && errno == EEXIST) opened = openRetrying(path.c_str(), flags);
+  if (opened < 0 && errno == EEXIST) opened = openWithoutWaiting(path, flags);
   return opened;
 }
 
@@ -188,18 +200,18 @@ void refuseSerialPort(Device port, int position) {
 int InputFile::openDisk(std::string_view name, int position) {
   std::string path = resolveName(name);
   bool created = false;
-  int opened = openRetrying(path.c_str(), O_RDWR | O_NONBLOCK);
+  int opened = openWithoutWaiting(path, O_RDWR);
   int failure = failureOf(opened);
   if (failure == EROFS) {
     // Read-only media refuse only writes: an existing input on them is read all the same.
-    opened = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK);
+    opened = openWithoutWaiting(path, O_RDONLY);
     failure = failureOf(opened);
   } else if (failure == ENOENT) {
     // Not found: it is created empty and becomes the input, where its directory exists.
     if (!directoryPartExists(path)) {
       console::runtimeErrorStop(fileErrorNumber(ENOENT, false), position);
     }
-    opened = openOrCreate(path, O_RDWR | O_NONBLOCK, created);
+    opened = openOrCreate(path, O_RDWR, created);
     failure = failureOf(opened);
   }
   if (opened < 0) stopWithErrno(failure, path, position);
@@ -241,10 +253,10 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
   // read-only: the checks look at the opened descriptor, so that no rename in between fools
   // them, and any failure on the way stops before the emptying.
   bool created = false;
-  int opened = openRetrying(path.c_str(), O_WRONLY | O_NONBLOCK);
+  int opened = openWithoutWaiting(path, O_WRONLY);
   int failure = failureOf(opened);
   if (failure == ENOENT) {
-    opened = openOrCreate(path, O_WRONLY | O_NONBLOCK, created);
+    opened = openOrCreate(path, O_WRONLY, created);
     failure = failureOf(opened);
   }
   if (opened < 0) stopWithErrno(failure, path, position);

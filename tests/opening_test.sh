@@ -41,6 +41,42 @@ check_eq "a FIFO with a reader: the conversion completes" "$(tail -n 2 <<<"$out"
 [exit 0]"
 cmp -s big.INC got.INC || fail "the FIFO's reader did not get the include text ($(stat -c %s got.INC) of $size bytes)"
 
+# --- A file that another process holds a lease on. -----------------------------------------
+# The holder is asked to let go and does: the opening waits for that, as for no other process,
+# and is not refused.
+lease_holder='
+import fcntl, os, signal, sys, time
+F_SETLEASE = 1024
+fd = os.open(sys.argv[1], os.O_RDONLY)
+signal.signal(signal.SIGIO, lambda *_: fcntl.fcntl(fd, F_SETLEASE, fcntl.F_UNLCK))
+try:
+    fcntl.fcntl(fd, F_SETLEASE, fcntl.F_RDLCK)
+except OSError as e:
+    print(e, flush=True)
+    sys.exit()
+print("held", flush=True)
+time.sleep(60)
+'
+if command -v python3 >/dev/null; then
+  cp six.com leased.com
+  python3 -c "$lease_holder" leased.com >holder.out &
+  holder=$!
+  for ((i = 0; i < 200; i++)); do [[ -s holder.out ]] && break; sleep 0.05; done
+  state=$(head -n 1 holder.out)
+  if [[ $state == held ]]; then
+    out=$(timeout 30 "$inlconv" leased.com </dev/null; echo "[exit $?]")
+    check_eq "an input under another's lease: converted" "$out" \
+      "Conversion is complete.  6  bytes read.
+[exit 0]"
+  else
+    echo "no lease can be taken here ($state): the leased input is not tried" >&2
+  fi
+  kill "$holder" 2>/dev/null
+  wait "$holder"
+else
+  echo "python3 is not installed: the leased input is not tried" >&2
+fi
+
 # --- Names longer than 255 characters. ------------------------------------------------------
 # The directory part is 252 characters: "<dir>/X" with ".COM" is cut to "<dir>/X.C", the file
 # meant, although "<dir>/X.COM" exists as well; the derived "<dir>/X.INC" is cut to
