@@ -27,9 +27,11 @@ report="Conversion is complete.  6  bytes read."
 # folders without one (the scratch folder has one).
 names_root=$(mktemp -d /tmp/inlconv-names-XXXXXX)
 trap 'pane_close; rm -rf "$scratch" "$names_root"' EXIT
-# A folder name of 60 letters, five deep: 304 characters before the file's own name.
-deep=$(printf 'd%.0s' {1..60})
-deep="$deep\\$deep\\$deep\\$deep\\$deep" deep_here=${deep//\\//}
+# A folder name of 60 letters, four deep: 243 characters, so that a name in it stays within
+# the 255 characters that opening uses while its full path goes beyond 260. (The system's
+# current folder itself is limited to 260 characters.)
+letters=$(printf 'd%.0s' {1..60})
+deep="$letters\\$letters\\$letters\\$letters" deep_here=${deep//\\//}
 case_number=0
 # The Windows name as given; the input and include files it names, from the case's folder.
 while IFS='|' read -r what how name input include; do
@@ -60,8 +62,7 @@ a name with a blank, quoted through cmd|cmd|my file.com|my file.com|my file.INC
 a Cyrillic name|direct|жук.com|жук.com|жук.INC
 a Polish name, not the Latin look-alike|direct|łódź.com|łódź.com|łódź.INC
 a Greek name through cmd|cmd|δοκιμή.com|δοκιμή.com|δοκιμή.INC
-a relative path of 312 characters|direct|$deep\\six.com|$deep_here/six.com|$deep_here/six.INC
-an absolute path beyond 312 characters|direct|@FOLDER@\\$deep\\six.com|$deep_here/six.com|$deep_here/six.INC
+a relative name of 251 characters, its full path beyond 260|direct|$deep\\six.com|$deep_here/six.com|$deep_here/six.INC
 EOF
 
 # --- The system's devices as the include file, named in the dialogue. ------------------------
