@@ -125,7 +125,7 @@ Display& openDisplay() {
   if (terminalDisplay) return *terminalDisplay;
   if (streamDisplay) return *streamDisplay;
   if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth());
-  return streamDisplay.emplace(80, "\n");
+  return streamDisplay.emplace(80, "\n", isRegularFile(kDisplayFd));
 }
 
 }  // namespace console

@@ -160,7 +160,7 @@ Display& openDisplay() {
     takeConsoleOutput(out, found);
     return consoleDisplay.emplace(out, found);
   }
-  return streamDisplay.emplace(80, "\r\n");
+  return streamDisplay.emplace(80, "\r\n", isRegularFile(1));
 }
 
 void giveDisplayBack() {

@@ -44,6 +44,12 @@ class Display {
   /// Bytes 28 to 31: the cursor one place right, left, up or down (`columns`, `lines` are -1,
   /// 0 or 1), where the display can move it.
   virtual void moveCursor(int columns, int lines) = 0;
+
+  /// Told of every file the program opens (`fd`), so that console text never lands in the
+  /// program's own files: a display whose output is that very file shows nothing from then on.
+  virtual void programFileOpened(int fd) { (void)fd; }
+  /// The end of the run: text that the display held back is handed over now.
+  virtual void finish() {}
 };
 
 /// The platform's: the display of this run, made once, for standard output (or the PC's

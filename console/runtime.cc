@@ -35,6 +35,7 @@ RunTimeState runTime;
 [[noreturn]] void failStartUp(std::string_view message) {
   // At the cursor, with no line end before or after it.
   openDisplay().writeCells(message);
+  openDisplay().finish();
   giveConsoleBack();
   std::_Exit(0);
 }
@@ -106,6 +107,7 @@ void runtimeErrorStop(int errorNumber, int position) {
 }
 
 void endProgram() {
+  openDisplay().finish();
   closeEveryOpenFile();
   giveConsoleBack();
   std::free(runTime.workingStorage);
@@ -116,6 +118,8 @@ void endProgram() {
 void registerOpenFile(int fd) {
   int* free = std::find(std::begin(runTime.openFiles), std::end(runTime.openFiles), -1);
   if (free != std::end(runTime.openFiles)) *free = fd;
+  // The console's text must not land in a file of the program's own.
+  openDisplay().programFileOpened(fd);
 }
 
 int closeOpenFile(int fd) {

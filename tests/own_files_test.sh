@@ -1,0 +1,73 @@
+# The console's text never lands in the program's own files: with standard output redirected
+# onto the input or the include file, both stay exactly what the conversion makes of them;
+# redirected onto any other file, that file gets the text a pipe gets. Each case has its own
+# folder.
+# Usage: own_files_test.sh INLCONV [RUNNER] (RUNNER: what runs it, such as wine for a Windows
+# build; its text then has CR LF line ends)
+source "$(dirname "$0")/lib.sh"
+need xxd cmp realpath
+inlconv=$(realpath "$1")
+runner=()
+if (($# > 1)); then
+  [[ -x $2 ]] || { echo "skipped: $2 is not there" >&2; exit 77; }
+  if [[ $2 == *wine* ]] && ! command -v wine64 >/dev/null && [[ ! -x /usr/lib/wine/wine64 ]]; then
+    echo "skipped: wine64 is not installed" >&2
+    exit 77
+  fi
+  runner=("$(realpath "$2")")
+fi
+program() { "${runner[@]}" "$inlconv" "$@"; }
+cd "$scratch" || exit 1
+
+hex() { xxd -p "$1" | tr -d '\n'; }
+sample=b409cd21cd20
+# shellcheck disable=SC2016 # the dollar sign is the include file's own
+include_text=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
+junk=$(printf 'older text' | xxd -p)
+
+# WHAT|KEYS (from a pipe, or "-" for the name on the command line)|HOW (> or >>)|OUTPUT FILE
+# |WHAT OUTPUT HOLDS BEFORE (hex, or "-" for no file)
+case_number=0
+while IFS='|' read -r what keys how output before; do
+  [[ -n $what ]] || continue
+  case_number=$((case_number + 1))
+  mkdir "$case_number" && cd "$case_number" || exit 1
+  xxd -r -p <<<"$sample" >six.com
+  [[ $before == - ]] || xxd -r -p <<<"${before/@JUNK@/$junk}" >"$output"
+  run() {
+    # shellcheck disable=SC2059 # the keys are a format: \n is Enter
+    if [[ $keys == - ]]; then program six.com </dev/null; else printf "$keys" | program; fi
+  }
+  if [[ $how == '>' ]]; then run >"$output"; else run >>"$output"; fi
+  check_eq "$what: the input" "$(hex six.com)" "$sample"
+  check_eq "$what: the include file" "$(hex six.INC)" "$include_text"
+  cd "$scratch" || exit 1
+done <<EOF_CASES
+the report onto the include file|-|>|six.INC|-
+the report added to an older include file|-|>>|six.INC|@JUNK@
+the report added to the input|-|>>|six.com|$sample
+the dialogue added to the input|six.com\n\n|>>|six.com|$sample
+the dialogue onto the include file|six.com\n\n|>|six.INC|-
+the dialogue added to an include file in a folder|six.com\n\n|>>|./six.INC|@JUNK@
+EOF_CASES
+
+# Onto any other file, the text arrives whole, as through a pipe.
+mkdir other && cd other || exit 1
+xxd -r -p <<<"$sample" >six.com
+printf 'six.com\n\n' | program >dialogue.txt
+rm six.INC
+printf 'six.com\n\n' | program | cmp -s - dialogue.txt ||
+  fail "another file gets the dialogue's text as a pipe does"
+program six.com </dev/null >report.txt
+check_eq "another file gets the report" "$(tr -d '\r' <report.txt)" \
+  "Conversion is complete.  6  bytes read."
+program missing.com </dev/null >>report.txt
+check_eq "another file gets the error message" "$(tail -n 1 report.txt | tr -d '\r')" \
+  "Error 63  at pgm-ctr: 310 "
+# The error stop onto the input: the input that was emptied by the shell stays empty.
+# shellcheck disable=SC2094 # the point is that the output is the input
+program six.com </dev/null >six.com
+check_eq "the error stop onto the input: nothing in it" "$(wc -c <six.com)" "0"
+cd "$scratch" || exit 1
+
+finish
