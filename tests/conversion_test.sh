@@ -80,7 +80,7 @@ a missing directory of the include file: 76|six six.com|typed 'six.com\rnodir/x.
 a full disk: 61 at the first write|ln -s /dev/full full.INC; bytes full.com 01 02|run full.com|Error 61  at pgm-ctr: 250 |full.INC->/dev/full, full.com:2
 a read-only input: 75 at the opening, nothing made|six ro.com; chmod 444 ro.com|run ro.com|Error 75  at pgm-ctr: 200 |ro.com=$six_hex
 a read-only include file: 75 at the creation, its content kept|six rw.com; printf kept >rw.INC; chmod 444 rw.INC|run rw.com|Error 75  at pgm-ctr: 220 |rw.INC=6b657074, rw.com:6
-an include file writable by its owner only is not read-only|six rw.com; printf kept >rw.INC; chmod 200 rw.INC|run rw.com|Conversion is complete.  6  bytes read.|rw.INC=$six_include_hex, rw.com:6
+an include file writable by its owner only is not read-only|six rw.com; printf kept >rw.INC; chmod 200 rw.INC|run rw.com|Conversion is complete.  6  bytes read.|rw.INC:49, rw.com:6
 standard output closed: the message never lands in the input|: >closed.com|run closed.com >&-||closed.INC:0, closed.com:0
 all three closed: nor in the include file|: >closed.com|"\$inlconv" closed.com <&- >&- 2>&-||closed.INC:0, closed.com:0
 all three closed: the conversion is whole|six six.com|"\$inlconv" six.com <&- >&- 2>&-||six.INC=$six_include_hex, six.com:6
