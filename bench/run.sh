@@ -2,11 +2,24 @@
 # Measures inlconv on a 32767-byte input against the floor of the same system calls, and the
 # start-up of both programs against C floors: inlconv on the 25-byte sample against the same
 # system calls, procprobe against a C program printing its line with puts.
-# Usage: bench/run.sh [BUILD_DIR]   (default: build; needs strace, /usr/bin/time, cc, and
-# hyperfine when it is installed, else a plain loop)
+# Usage: bench/run.sh [BUILD_DIR]   (default: build, a Release build; needs strace,
+# /usr/bin/time and cc, and uses hyperfine when it is installed, else a plain loop)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
+missing=()
+for tool in strace:strace /usr/bin/time:time cc:gcc; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
+done
+if ((${#missing[@]})); then
+  echo "bench/run.sh needs ${missing[*]}: apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+build=${1:-$root/build}
+if [[ ! -x $build/inlconv/inlconv ]]; then
+  echo "no $build/inlconv/inlconv: build first (cmake -S . -B build && cmake --build build -j 2)" >&2
+  exit 1
+fi
+build=$(cd "$build" && pwd)
 inlconv=$build/inlconv/inlconv
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,6 @@
 # The dialogue of inlconv in a real terminal: what the screen shows, echo and erasing, the
 # help loop, a 40-column terminal, and the terminal given back on every way out.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 inlconv=$1
 need tmux ps stty
 # The screen does not keep the prompts' trailing blank.

@@ -1,14 +1,25 @@
-# Helpers for the end-to-end tests: checks, a scratch folder, and a tmux pane to drive a
-# program in a real terminal. Sourced by the *_test.sh scripts.
+# Helpers for the end-to-end tests: checks, a scratch folder, waiting for what a program
+# shows, the six-byte sample, and a runner for tables of cases. Sourced by the *_test.sh
+# scripts; tests/pane.sh adds a real terminal.
+# shellcheck disable=SC2034 # the variables are for the scripts that source this file
 set -u
 
 failures=0
 scratch=$(mktemp -d)
-trap 'pane_close; rm -rf "$scratch"' EXIT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # The job-control parent for programs in a pane (tests/jobhost.c), set by ctest; without it a
 # pane runs its command directly.
 export JOBHOST=${JOBHOST:-}
+
+# at_exit COMMAND: runs COMMAND when the test ends, before the scratch folder goes.
+exit_hooks=()
+at_exit() { exit_hooks+=("$1"); }
+run_exit_hooks() {
+  local hook
+  for hook in "${exit_hooks[@]}"; do eval "$hook"; done
+  rm -rf "$scratch"
+}
+trap run_exit_hooks EXIT
 
 # need TOOL...: skips the whole test (exit 77, "skipped" in CTest) when a tool is missing.
 need() {
@@ -38,69 +49,130 @@ check_contains() {
   [[ "$2" == *"$3"* ]] || { fail "$1"; printf '  missing %q in:\n%s\n' "$3" "$2" >&2; }
 }
 
-# expect WHAT EXPECTED COMMAND...: runs COMMAND until it prints EXPECTED (for up to 5 s), then
-# checks what it printed last. For what a terminal shows a moment after the keys are sent.
-expect() {
-  local what=$1 expected=$2 actual i
-  shift 2
-  for ((i = 0; i < 100; i++)); do
-    actual=$("$@")
-    [[ "$actual" == "$expected" ]] && break
-    sleep 0.05
-  done
-  check_eq "$what" "$actual" "$expected"
-}
-
 finish() {
   if ((failures == 0)); then echo "PASS"; else echo "$failures check(s) failed" >&2; exit 1; fi
 }
 
-# --- A real terminal: one tmux server on a fresh socket per pane. -------------------------
+# --- Waiting for what a program does a moment later. --------------------------------------
 
-pane_socket=""
-
-# pane_open WIDTH HEIGHT COMMAND...: runs COMMAND in a new pane of that size. The pane records
-# the terminal's modes before the command in $scratch/before and after it in $scratch/after,
-# prints "[exit N]" when it ends and then stays open.
-pane_open() {
-  local width=$1 height=$2
-  shift 2
-  pane_close
-  pane_socket="e2e-$$-$RANDOM$RANDOM"
-  rm -f "$scratch/before" "$scratch/after"
-  tmux -L "$pane_socket" -f /dev/null new-session -d -x "$width" -y "$height" \
-    -c "$scratch" bash "$here/in-pane.sh" "$scratch" "$@"
-  tmux -L "$pane_socket" set-option -g status off >/dev/null
-  wait_for_file "$scratch/before"
-}
-
-pane_close() {
-  [[ -n "$pane_socket" ]] && tmux -L "$pane_socket" kill-server 2>/dev/null
-  pane_socket=""
-}
-
-pane_keys() { tmux -L "$pane_socket" send-keys "$@"; }
-pane_screen() { tmux -L "$pane_socket" capture-pane -p 2>/dev/null; }
-pane_cursor() { tmux -L "$pane_socket" display -p '#{cursor_x} #{cursor_y}' 2>/dev/null; }
-pane_tty() { tmux -L "$pane_socket" display -p '#{pane_tty}'; }
-pane_modes() { stty -g -F "$(pane_tty)"; }
-# The program's process: the leader of the terminal's foreground job.
-pane_program_pid() { ps -o tpgid= -p "$(tmux -L "$pane_socket" display -p '#{pane_pid}')" | tr -d ' '; }
-
-# pane_wait_for TEXT: waits up to 5 s until the screen shows TEXT.
-pane_wait_for() {
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ "$(pane_screen)" == *"$1"* ]] && return 0
+# poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds, for up to SECONDS
+# (longer on a busy machine); fails when it never did.
+poll() {
+  local tries=$(($1 * 20))
+  shift
+  until "$@"; do
+    ((--tries > 0)) || return 1
     sleep 0.05
   done
-  fail "the screen never showed: $1"
-  pane_screen >&2
-  return 1
 }
 
+# prints EXPECTED COMMAND...: whether COMMAND prints EXPECTED; what it printed stays in
+# $printed.
+printed=""
+prints() {
+  printed=$("${@:2}")
+  [[ "$printed" == "$1" ]]
+}
+
+# expect WHAT EXPECTED COMMAND...: runs COMMAND until it prints EXPECTED (for up to 10 s),
+# then checks what it printed last. For what a terminal shows a moment after the keys are sent.
+expect() {
+  local what=$1 expected=$2
+  shift 2
+  poll 10 prints "$expected" "$@"
+  check_eq "$what" "$printed" "$expected"
+}
+
+# wait_for_file FILE: waits up to 10 s until FILE exists.
 wait_for_file() {
-  local i
-  for ((i = 0; i < 100; i++)); do [[ -e "$1" ]] && return 0; sleep 0.05; done
-  fail "never appeared: $1"
+  poll 10 test -e "$1" || fail "never appeared: $1"
+}
+
+# --- The six-byte sample: B4 09 CD 21 CD 20, and the include file it gives. ---------------
+
+six_hex=b409cd21cd20
+six_include=$'\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n'
+six_include_hex=$(printf '%s' "$six_include" | od -An -v -tx1 | tr -d ' \n')
+# six FILE: writes the sample into FILE.
+six() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
+# hex FILE: the bytes of FILE in hexadecimal, on one line.
+hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
+
+# --- Tables of cases, each in a folder of its own. -------------------------------------------
+
+help_text="This program will convert COM files to \$INCLUDE files
+for use with Mirel BASIC.  The default file type of
+the source file is COM.  The default file type of the
+output file is INC.  You may override either default
+by entering a spacific file type specification.
+If you enter no name for the output file, it will be
+named the same as the input file, but will have a file
+type specification of INC."
+
+# shown TEXT: inlconv's output with the whole help text as <help> and the two prompts as <in>
+# and <out>, so that a case can say in one line what the screen showed.
+shown() {
+  local text=$1
+  text=${text//"$help_text"/<help>}
+  text=${text//"Enter the name of the file to convert: "/<in>}
+  text=${text//"Enter the name of the desired output file: "/<out>}
+  printf '%s' "$text"
+}
+
+# files_in FORMS: the files of the current folder, sorted, separated by ", ", as "NAME:SIZE",
+# "NAME=HEX" for a name that FORMS (a list in the same form) gives with "=", "NAME->TARGET"
+# for a link and "NAME/" for a folder.
+files_in() {
+  local -A exact=()
+  local entry name forms
+  IFS=, read -ra forms <<<"$1"
+  for entry in "${forms[@]}"; do
+    entry=${entry# }
+    [[ $entry == *=* ]] && exact[${entry%%=*}]=1
+  done
+  find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | while IFS= read -r name; do
+    if [[ -L $name ]]; then echo "$name->$(readlink "$name")"
+    elif [[ -d $name ]]; then echo "$name/"
+    elif [[ -n ${exact[$name]:-} ]]; then echo "$name=$(hex "$name")"
+    else echo "$name:$(stat -c %s "$name")"
+    fi
+  done | sed -z 's/\n/, /g; s/, $//'
+}
+
+# skip_case WHY: leaves the current case out, with WHY as the note (in a RUN command).
+skip_case() {
+  echo "[skipped: $1]"
+  exit 0
+}
+
+# run_cases: runs the table on standard input, one case a line:
+#   WHAT|GIVEN|RUN|SHOWS|FILES
+# GIVEN makes the case's files (shell commands, in a fresh folder of the case's own); RUN
+# runs the program there; SHOWS is what its output ends with, through `shown`, in printf's
+# escapes (\n between lines); FILES is what the folder holds afterwards, as `files_in` prints
+# it. Every run must end with exit code 0. A six.INC in a case is always a prefix of the
+# sample's include file. A RUN that calls skip_case leaves its case out, with a note.
+run_cases() {
+  local what given run shows files number=0 out status lines
+  while IFS='|' read -r what given run shows files; do
+    [[ -n $what && $what != \#* ]] || continue
+    number=$((number + 1))
+    mkdir "$scratch/case$number"
+    (cd "$scratch/case$number" && eval "$given") || { fail "$what: making its files"; continue; }
+    out=$(cd "$scratch/case$number" && eval "$run")
+    status=$?
+    if [[ $out == "[skipped: "* ]]; then
+      echo "left out: $what ${out#\[}" >&2
+      continue
+    fi
+    check_eq "$what: exit code" "$status" "0"
+    shows=$(printf '%b' "$shows")
+    lines=$(($(grep -c '' <<<"$shows")))
+    check_eq "$what: what it shows" "$(shown "$out" | tail -n "$lines")" "$shows"
+    check_eq "$what: the files" "$(cd "$scratch/case$number" && files_in "$files")" "$files"
+    if [[ -f $scratch/case$number/six.INC ]] &&
+      [[ $six_include_hex != "$(hex "$scratch/case$number/six.INC")"* ]]; then
+      fail "$what: six.INC is no prefix of the sample's include file"
+    fi
+  done
 }

@@ -5,7 +5,7 @@ build=$1
 need dpkg-deb
 
 (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null) || fail "cpack -G DEB"
-package=$(ls "$scratch"/package/*.deb 2>/dev/null | head -1)
+package=$(find "$scratch/package" -maxdepth 1 -name '*.deb' | head -n 1)
 contents=$(dpkg-deb -c "$package" | awk '{print $6}' | grep -v '/$' | sort | tr '\n' ' ')
 check_eq "the package holds the programs, the pages and the documents" "$contents" \
   "./usr/bin/inlconv ./usr/bin/procprobe ./usr/share/doc/inlconv-tools/changelog.gz ./usr/share/doc/inlconv-tools/copyright ./usr/share/lintian/overrides/inlconv-tools ./usr/share/man/man1/inlconv.1.gz ./usr/share/man/man1/procprobe.1.gz "

@@ -1,5 +1,5 @@
 # procprobe through a pipe and in a real terminal.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 procprobe=$1
 need xxd tmux
 

@@ -1,7 +1,7 @@
 # The terminal on the ways a run can go wrong, in a real terminal (a tmux pane), with strace
 # to make a signal arrive at an exact step: whatever the program took from the terminal comes
 # back, and no key is lost.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 inlconv=$1
 need tmux strace stty xxd
 cd "$scratch" || exit 1

@@ -1,27 +1,65 @@
-# Cross-builds both programs for Windows (the "windows" preset, into build-windows/), checks
-# that they need no DLL beyond the system's and that the zip holds what it should, and runs
-# the Windows build's own tests under wine, comparing its conversions with this build's.
+# Cross-builds both programs for Windows (the "windows" preset, into BUILD_DIR), checks that
+# they need no DLL beyond the system's, that they carry their version information and that
+# the zip holds what it should, README.txt with CR LF line ends among it; then runs the
+# Windows build's own tests under wine, comparing its conversions with this build's. Without
+# wine those tests are skipped, not failed, and so is this one.
+# Usage: windows_build_test.sh SOURCE_DIR BUILD_DIR LINUX_INLCONV
 source "$(dirname "$0")/lib.sh"
-source_dir=$1 reference=$2
-need x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump
-command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]] ||
-  { echo "skipped: wine64 is not installed" >&2; exit 77; }
-cd "$source_dir" || exit 1
+source_dir=$1 build=$2 reference=$3
+need x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-objdump x86_64-w64-mingw32-strings groff
 
-cmake --preset windows -DREFERENCE_INLCONV="$reference" >"$scratch/configure.log" 2>&1 ||
-  { cat "$scratch/configure.log" >&2; fail "cmake --preset windows"; finish; }
-cmake --build --preset windows >"$scratch/build.log" 2>&1 ||
-  { cat "$scratch/build.log" >&2; fail "cmake --build --preset windows"; finish; }
+cmake --preset windows -S "$source_dir" -B "$build" -DREFERENCE_INLCONV="$reference" \
+  >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log" >&2; fail "configure"; finish; }
+cmake --build "$build" -j 2 >"$scratch/build.log" 2>&1 ||
+  { cat "$scratch/build.log" >&2; fail "build"; finish; }
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 for program in inlconv procprobe; do
-  dlls=$(x86_64-w64-mingw32-objdump -p "build-windows/$program/$program.exe" |
-    awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
+  exe=$build/$program/$program.exe
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | awk '/DLL Name/ {print $3}' | sort | tr '\n' ' ')
   check_eq "$program.exe needs only the system's DLLs" "$dlls" "KERNEL32.dll msvcrt.dll "
+  # The version information's strings are UTF-16 in the resource section.
+  strings=$(x86_64-w64-mingw32-strings -el "$exe" | tr '\n' '|')
+  for pair in "ProductName|inlconv-tools" "ProductVersion|$version" "FileVersion|$version" \
+    "OriginalFilename|$program.exe" "LegalCopyright|Copyright (c) 2026 The inlconv-tools developers. MIT License, see LICENSE"; do
+    check_contains "$program.exe's version information: ${pair%%|*}" "$strings" "|$pair|"
+  done
 done
-(cd build-windows && cpack -G ZIP -B "$scratch/zip" >/dev/null) || fail "cpack -G ZIP"
-zip=$(ls "$scratch"/zip/*.zip 2>/dev/null | head -1)
-contents=$(cd "$scratch" && cmake -E tar tf "$zip" | sed 's|^[^/]*/||' | sort | tr '\n' ' ')
-check_eq "the zip holds the programs, the README and the licence" "$contents" \
-  "LICENSE README.md inlconv.exe procprobe.exe "
-ctest --preset windows || fail "the Windows build's tests under wine"
 
-finish
+(cd "$build" && cpack -G ZIP -B "$scratch/zip" >/dev/null) || fail "cpack -G ZIP"
+zip=$(find "$scratch/zip" -maxdepth 1 -name '*.zip' | head -n 1)
+check_eq "the zip's name carries the version" "${zip##*/}" "inlconv-tools-$version-win64.zip"
+mkdir "$scratch/unzipped"
+(cd "$scratch/unzipped" && cmake -E tar xf "$zip") || fail "the zip unpacks"
+check_eq "the zip holds the programs, README.txt, this README and the licence" \
+  "$(cd "$scratch/unzipped"/* && find . -type f | sort | tr '\n' ' ')" \
+  "./LICENSE ./README.md ./README.txt ./inlconv.exe ./procprobe.exe "
+readme=$(find "$scratch/unzipped" -name README.txt | head -n 1)
+check_eq "README.txt: every line ends in CR LF" "$(grep -c $'[^\r]$\|^$' "$readme")" "0"
+check_eq "README.txt: plain ASCII, no overstriking" "$(LC_ALL=C grep -c $'[^\r -~]' "$readme")" "0"
+text=$(tr -d '\r' <"$readme")
+check_contains "README.txt: the version" "$text" "inlconv-tools $version for the Windows console"
+# Every error number of the manual pages' tables, with its meaning, on a line of its own.
+for page in inlconv procprobe; do
+  while IFS='|' read -r number meaning; do
+    [[ $text =~ (^|$'\n')\ +$number\ +"${meaning:0:30}" ]] ||
+      fail "README.txt lacks the error $number of $page.1: $meaning"
+  done < <(grep -E '^[0-9]+\|' "$source_dir/man/$page.1")
+done
+
+if command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]]; then
+  ctest --test-dir "$build" --output-on-failure || fail "the Windows build's tests under wine"
+  # As on a machine without wine: the unit tests are skipped, none fails.
+  out=$(WINE=/nonexistent/wine64 ctest --test-dir "$build" -E windows_e2e 2>&1) ||
+    fail "the unit tests without wine: $out"
+  check_eq "without wine every unit test is skipped" "$(grep -c '(Skipped)' <<<"$out")" \
+    "$(ctest --test-dir "$build" -N -E windows_e2e | grep -c 'Test *#')"
+  finish
+else
+  out=$(ctest --test-dir "$build" 2>&1) || fail "the Windows build's tests without wine: $out"
+  check_eq "without wine every test is skipped" "$(grep -c '(Skipped)' <<<"$out")" \
+    "$(ctest --test-dir "$build" -N | grep -c 'Test *#')"
+  ((failures == 0)) || finish
+  echo "skipped: wine64 is not installed (Debian: wine64); the Windows build was checked" >&2
+  exit 77
+fi

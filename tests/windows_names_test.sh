@@ -3,7 +3,7 @@
 # paths beyond 260 characters, and the system's own devices (NUL, CON, a missing port) as the
 # include file. Every case has a folder of its own.
 # Usage: windows_names_test.sh INLCONV.EXE
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 need tmux xxd realpath
 inlconv=$(realpath "$1")
 wine=$here/../cmake/wine.sh
@@ -26,7 +26,7 @@ report="Conversion is complete.  6  bytes read."
 # The include name is cut at the first "." of the whole name, so an absolute name needs
 # folders without one (the scratch folder has one).
 names_root=$(mktemp -d /tmp/inlconv-names-XXXXXX)
-trap 'pane_close; rm -rf "$scratch" "$names_root"' EXIT
+at_exit 'rm -rf "$names_root"'
 # A folder name of 60 letters, four deep: 243 characters, so that a name in it stays within
 # the 255 characters that opening uses while its full path goes beyond 260. (The system's
 # current folder itself is limited to 260 characters.)

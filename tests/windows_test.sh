@@ -2,7 +2,7 @@
 # a Linux build's, the error stops, the devices, and the dialogue in a real console (a tmux
 # pane, which wine's console draws into).
 # Usage: windows_test.sh INLCONV.EXE PROCPROBE.EXE [LINUX_INLCONV] [KEYFEED.EXE]
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 need tmux xxd realpath
 inlconv=$(realpath "$1") procprobe=$(realpath "$2") reference=${3:+$(realpath "$3")}
 keyfeed=${4:+$(realpath "$4")}
