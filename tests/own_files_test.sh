@@ -10,7 +10,8 @@ inlconv=$(realpath "$1")
 runner=()
 if (($# > 1)); then
   [[ -x $2 ]] || { echo "skipped: $2 is not there" >&2; exit 77; }
-  if [[ $2 == *wine* ]] && ! command -v wine64 >/dev/null && [[ ! -x /usr/lib/wine/wine64 ]]; then
+  # The wine64 that cmake/wine.sh runs: WINE, or Debian's.
+  if [[ $2 == *wine* && ! -x ${WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)} ]]; then
     echo "skipped: wine64 is not installed" >&2
     exit 77
   fi

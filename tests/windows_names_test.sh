@@ -7,7 +7,8 @@ source "$(dirname "$0")/pane.sh"
 need tmux xxd realpath
 inlconv=$(realpath "$1")
 wine=$here/../cmake/wine.sh
-command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]] ||
+# The wine64 that cmake/wine.sh runs: WINE, or Debian's.
+[[ -x ${WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)} ]] ||
   { echo "skipped: wine64 is not installed" >&2; exit 77; }
 cd "$scratch" || exit 1
 
