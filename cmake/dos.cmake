@@ -1,0 +1,19 @@
+# The DOS build (the "dos" preset): .COM programs for DOS, from 8086 assembly, linked by the
+# system's ld into flat images with cmake/dos-com.ld. The assembly files are GNU as with
+# .code16, assembled into 32-bit objects; an .arch directive in each says which processor
+# its code needs.
+enable_language(ASM)
+add_compile_options($<$<COMPILE_LANGUAGE:ASM>:-m32>)
+set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
+set(CMAKE_ASM_LINK_EXECUTABLE
+    "<CMAKE_LINKER> -m elf_i386 --gc-sections -T ${DOS_COM_SCRIPT} <LINK_FLAGS> <OBJECTS> -o <TARGET>")
+
+# add_dos_program(TARGET NAME SOURCE...): NAME.COM from the sources, in the binary folder of
+# the calling directory.
+function(add_dos_program target name)
+  add_executable(${target} ${ARGN})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
+                                             LINK_DEPENDS ${DOS_COM_SCRIPT})
+endfunction()
+
+add_subdirectory(procprobe)

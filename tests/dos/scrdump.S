@@ -1,0 +1,712 @@
+# SCRDUMP.COM: runs a program under test on DOS and records what it leaves behind.
+#
+#   SCRDUMP [/Vmode] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Kkeyfile] [/Mparagraphs] [/B]
+#           OUT PROGRAM [TAIL]
+#
+# Before the run: /V sets a screen mode, /P makes a display page the active one, and the
+# screen is cleared in light grey on black, or with /F filled line by line with the letters
+# A to Y in yellow on blue; the cursor goes to line /L, column /C (from 1; 1 and 1 unless
+# given). Keys come from a hook on INT 16h: the keyfile holds them as INT 16h gives them (the
+# character code, then the scan code); when they run out, a read ends the program under test
+# with exit code 127. /M leaves only that many paragraphs of memory free for the program. /B
+# makes a Ctrl-Break arrive at the program's first display call: INT 23h is issued there,
+# and the handler found at its end ends the program with exit code 1.
+#
+# PROGRAM (its full name) is started by EXEC with TAIL as its command tail. Afterwards OUT
+# gets, with CR LF line ends: the 25 lines of the screen's characters (of the active page,
+# W characters each, a byte below 32 as "."), the 25 lines of their colours ("7" for light
+# grey on black, "#" for anything else), then
+#   cursor LINE COLUMN        the BIOS cursor, from 1
+#   shape HHHH                its shape (start and end line)
+#   exit N | exec error N     the program's exit code, or DOS's error for the EXEC
+#   block N | block -         paragraphs in the program's memory block, at its first display
+#                             call
+#   vectors during: NN ...    the interrupt vectors changed at that call, or "none"
+#   vectors after: NN ...     the vectors changed after the program ended, or "none"
+# Both comparisons are with the vectors just before the EXEC, with this program's hooks in.
+        .code16
+        .arch i8086
+
+        .equ    dosCall, 0x21
+        .equ    videoCall, 0x10
+        .equ    biosData, 0x0040
+        .equ    fillColour, 0x1E
+        .equ    lightGrey, 0x07
+        .equ    keyCapacity, 512
+
+        .section .text.entry, "ax"
+        .globl  start
+start:
+        cld
+        mov     $stackTop, %sp
+        mov     $0x4A, %ah              # only the memory this program needs: the rest is
+        mov     $paragraphsNeeded, %bx  # for the program under test
+        int     $dosCall
+        call    parseTail
+        mov     videoMode, %al
+        cmp     $0xFF, %al
+        je      1f
+        xor     %ah, %ah
+        int     $videoCall
+1:      mov     requestedPage, %al
+        cmp     $0xFF, %al
+        je      2f
+        mov     $0x05, %ah
+        int     $videoCall
+2:      call    readDisplay
+        call    prepareScreen
+        mov     startLine, %dh
+        mov     startColumn, %dl
+        sub     $0x0101, %dx
+        call    setCursor
+        call    loadKeys
+
+        mov     $0x10, %al              # the hooks
+        mov     $displayHook, %dx
+        mov     $savedDisplay, %di
+        call    hookVector
+        mov     $0x16, %al
+        mov     $keyboardHook, %dx
+        mov     $savedKeyboard, %di
+        call    hookVector
+        mov     $0x23, %al
+        mov     $breakHandler, %dx
+        mov     $savedBreak, %di
+        call    hookVector
+
+        mov     $vectorsBefore, %di
+        call    copyVectors
+        call    limitMemory
+        call    runProgram
+        mov     $vectorsAfter, %di
+        call    copyVectors
+        call    freeMemoryLimit
+
+        push    %ds                     # the hooks out again
+        mov     $0x2510, %ax
+        lds     savedDisplay, %dx
+        int     $dosCall
+        pop     %ds
+        push    %ds
+        mov     $0x2516, %ax
+        lds     savedKeyboard, %dx
+        int     $dosCall
+        pop     %ds
+        push    %ds
+        mov     $0x2523, %ax
+        lds     savedBreak, %dx
+        int     $dosCall
+        pop     %ds
+
+        call    writeReport
+        mov     $0x4C00, %ax
+        int     $dosCall
+
+# ---- The command tail ----------------------------------------------------------------------
+
+parseTail:
+        mov     $0x81, %si
+        mov     0x80, %bl
+        xor     %bh, %bh
+        movb    $0, 0x81(%bx)           # the end of the tail as a 0 instead of CR
+1:      call    skipBlanks
+        cmpb    $'/', (%si)
+        jne     names
+        inc     %si
+        lodsb
+        and     $0xDF, %al              # the letter in capitals
+        cmp     $'F', %al
+        jne     2f
+        movb    $1, fillScreen
+        jmp     1b
+2:      cmp     $'B', %al
+        jne     3f
+        movb    $1, breakAtFirstCall
+        jmp     1b
+3:      cmp     $'K', %al
+        jne     4f
+        mov     %si, keyFile
+        call    endWord
+        jmp     1b
+4:      push    %ax
+        call    parseNumber
+        pop     %bx
+        mov     $optionLetters, %di
+        mov     $optionCount, %cx
+5:      cmp     (%di), %bl
+        je      6f
+        add     $3, %di
+        loop    5b
+        jmp     1b                      # an unknown letter: its value is ignored
+6:      mov     1(%di), %di
+        mov     %ax, (%di)
+        jmp     1b
+names:  mov     %si, outName
+        call    endWord
+        call    skipBlanks
+        mov     %si, programName
+2:      lodsb                           # the program's name ends at a blank or at the end
+        cmp     $' ', %al
+        je      3f
+        or      %al, %al
+        jne     2b
+3:      dec     %si
+        mov     $commandTail+1, %di     # the rest, its leading blank included, is the tail
+        xor     %cx, %cx
+4:      mov     (%si), %al
+        or      %al, %al
+        je      5f
+        mov     %al, (%di)
+        inc     %si
+        inc     %di
+        inc     %cx
+        jmp     4b
+5:      movb    $13, (%di)
+        mov     %cl, commandTail
+        mov     programName, %si        # now the name's own end
+6:      lodsb
+        cmp     $' ', %al
+        je      7f
+        or      %al, %al
+        jne     6b
+7:      movb    $0, -1(%si)
+        ret
+
+skipBlanks:
+        cmpb    $' ', (%si)
+        jne     1f
+        inc     %si
+        jmp     skipBlanks
+1:      ret
+
+# endWord: on to the next blank or the end; a blank becomes the word's ending 0.
+endWord:
+        lodsb
+        or      %al, %al
+        je      1f
+        cmp     $' ', %al
+        jne     endWord
+        movb    $0, -1(%si)
+        ret
+1:      dec     %si
+        ret
+
+parseNumber:
+        xor     %ax, %ax
+1:      mov     (%si), %bl
+        sub     $'0', %bl
+        cmp     $9, %bl
+        ja      2f
+        mov     $10, %cx
+        mul     %cx
+        xor     %bh, %bh
+        add     %bx, %ax
+        inc     %si
+        jmp     1b
+2:      ret
+
+# ---- The screen before the run ---------------------------------------------------------------
+
+# readDisplay: the active page and the width W from the BIOS.
+readDisplay:
+        push    %ds
+        mov     $biosData, %ax
+        mov     %ax, %ds
+        mov     0x62, %bl
+        mov     0x4A, %ax
+        pop     %ds
+        mov     %bl, activePage
+        mov     %ax, columns
+        ret
+
+prepareScreen:
+        xor     %dh, %dh
+1:      xor     %dl, %dl
+        call    setCursor
+        mov     $' ', %al
+        mov     $lightGrey, %bl
+        cmpb    $0, fillScreen
+        je      2f
+        mov     $'A', %al
+        add     %dh, %al
+        mov     $fillColour, %bl
+2:      mov     $0x09, %ah
+        mov     activePage, %bh
+        mov     columns, %cx
+        int     $videoCall
+        inc     %dh
+        cmp     $25, %dh
+        jb      1b
+        ret
+
+setCursor:
+        mov     $0x02, %ah
+        mov     activePage, %bh
+        int     $videoCall
+        ret
+
+loadKeys:
+        mov     keyFile, %dx
+        or      %dx, %dx
+        je      1f
+        mov     $0x3D00, %ax
+        int     $dosCall
+        jc      1f
+        mov     %ax, %bx
+        mov     $0x3F, %ah
+        mov     $keyCapacity, %cx
+        mov     $keys, %dx
+        int     $dosCall
+        jc      2f
+        and     $0xFFFE, %ax
+        mov     %ax, keyBytes
+2:      mov     $0x3E, %ah
+        int     $dosCall
+1:      ret
+
+# hookVector: AL the vector, DX the new handler here, DI where the old one is kept.
+hookVector:
+        push    %ax
+        mov     $0x35, %ah
+        int     $dosCall
+        mov     %bx, (%di)
+        mov     %es, 2(%di)
+        push    %cs
+        pop     %es
+        pop     %ax
+        mov     $0x25, %ah
+        int     $dosCall
+        ret
+
+# copyVectors: the whole interrupt table to DI.
+copyVectors:
+        push    %ds
+        xor     %si, %si
+        mov     %si, %ds
+        mov     $512, %cx
+        cli
+        rep movsw
+        sti
+        pop     %ds
+        ret
+
+# ---- The run -------------------------------------------------------------------------------
+
+limitMemory:
+        mov     memoryLeft, %dx
+        or      %dx, %dx
+        je      1f
+        mov     $0x48, %ah              # the largest free block less what stays free and its
+        mov     $0xFFFF, %bx            # header
+        int     $dosCall
+        sub     %dx, %bx
+        jbe     1f
+        dec     %bx
+        jz      1f
+        mov     $0x48, %ah
+        int     $dosCall
+        jc      1f
+        mov     %ax, memoryTaken
+1:      ret
+
+freeMemoryLimit:
+        mov     memoryTaken, %ax
+        or      %ax, %ax
+        je      1f
+        mov     %ax, %es
+        mov     $0x49, %ah
+        int     $dosCall
+        push    %cs
+        pop     %es
+1:      ret
+
+runProgram:
+        mov     %cs, %ax
+        mov     %ax, execBlock+4
+        mov     %ax, execBlock+8
+        mov     %ax, execBlock+12
+        mov     %sp, savedStack
+        movb    $1, childRunning
+        mov     $0x4B00, %ax
+        mov     programName, %dx
+        mov     $execBlock, %bx
+        int     $dosCall
+        cli                             # DOS of version 2 keeps no register but CS and IP
+        mov     %cs:savedStack, %sp
+        mov     %cs, %bx
+        mov     %bx, %ss
+        sti
+        mov     %bx, %ds
+        mov     %bx, %es
+        cld
+        movb    $0, childRunning
+        jc      1f
+        mov     $0x4D, %ah
+        int     $dosCall
+        xor     %ah, %ah
+        mov     %ax, exitCode
+        ret
+1:      mov     %ax, execError
+        ret
+
+# The display hook: at the program's first call the vectors and the memory block are noted,
+# and with /B a Ctrl-Break arrives.
+displayHook:
+        cmpb    $0, %cs:firstCallSeen
+        jne     2f
+        movb    $1, %cs:firstCallSeen
+        pushf
+        push    %ax
+        push    %bx
+        push    %cx
+        push    %si
+        push    %di
+        push    %ds
+        push    %es
+        push    %cs
+        pop     %es
+        cld
+        mov     $vectorsDuring, %di
+        xor     %si, %si
+        mov     %si, %ds
+        mov     $512, %cx
+        rep movsw
+        mov     $0x62, %ah              # the program's PSP: its block's size
+        int     $dosCall
+        mov     %bx, %ds
+        mov     0x02, %ax
+        sub     %bx, %ax
+        mov     %ax, %cs:childBlock
+        pop     %es
+        pop     %ds
+        pop     %di
+        pop     %si
+        pop     %cx
+        pop     %bx
+        pop     %ax
+        popf
+        cmpb    $0, %cs:breakAtFirstCall
+        je      2f
+        int     $0x23
+2:      ljmp    *%cs:savedDisplay
+
+# The Ctrl-Break that reaches this program's handler ends the program under test; outside a
+# run it is ignored.
+breakHandler:
+        cmpb    $0, %cs:childRunning
+        je      1f
+        mov     $0x4C01, %ax
+        int     $dosCall
+1:      iret
+
+keyboardHook:
+        cmp     $0x00, %ah
+        je      readKey
+        cmp     $0x10, %ah
+        je      readKey
+        cmp     $0x01, %ah
+        je      peekKey
+        cmp     $0x11, %ah
+        je      peekKey
+        ljmp    *%cs:savedKeyboard
+readKey:
+        push    %si
+        mov     %cs:keyIndex, %si
+        cmp     %cs:keyBytes, %si
+        jae     1f
+        mov     %cs:keys(%si), %ax
+        add     $2, %si
+        mov     %si, %cs:keyIndex
+        pop     %si
+        iret
+1:      mov     $0x4C7F, %ax            # no key left: the program under test ends here
+        int     $dosCall
+peekKey:
+        push    %si
+        push    %bp
+        mov     %sp, %bp
+        mov     %cs:keyIndex, %si
+        cmp     %cs:keyBytes, %si
+        jae     1f
+        mov     %cs:keys(%si), %ax
+        andw    $~0x0040, 8(%bp)        # a key waiting: ZF clear in the flags given back
+        jmp     2f
+1:      orw     $0x0040, 8(%bp)
+2:      pop     %bp
+        pop     %si
+        iret
+
+# ---- The report ----------------------------------------------------------------------------
+
+writeReport:
+        mov     $0x3C, %ah
+        xor     %cx, %cx
+        mov     outName, %dx
+        int     $dosCall
+        jnc     1f
+        ret
+1:      mov     %ax, handle
+        call    readDisplay
+        mov     $0x03, %ah
+        mov     activePage, %bh
+        int     $videoCall
+        mov     %dx, finalCursor
+        mov     %cx, finalShape
+
+        mov     $colours, %bp           # the characters line by line, the colours kept
+        xor     %dh, %dh
+2:      mov     $line, %di
+        xor     %dl, %dl
+3:      call    setCursor
+        mov     $0x08, %ah
+        int     $videoCall
+        cmp     $' ', %al
+        jae     4f
+        mov     $'.', %al
+4:      stosb
+        mov     $'7', %al
+        cmp     $lightGrey, %ah
+        je      5f
+        mov     $'#', %al
+5:      mov     %al, (%bp)
+        inc     %bp
+        inc     %dl
+        cmp     columns, %dl
+        jb      3b
+        call    writeLineFromBuffer
+        inc     %dh
+        cmp     $25, %dh
+        jb      2b
+        mov     finalCursor, %dx
+        call    setCursor
+
+        mov     $colours, %si           # the colours
+        xor     %dh, %dh
+6:      mov     $line, %di
+        mov     columns, %cx
+        rep movsb
+        call    writeLineFromBuffer
+        inc     %dh
+        cmp     $25, %dh
+        jb      6b
+
+        mov     $line, %di              # the cursor, its shape
+        mov     $cursorText, %si
+        call    appendText
+        mov     finalCursor+1, %al
+        call    appendCount
+        mov     $' ', %al
+        stosb
+        mov     finalCursor, %al
+        call    appendCount
+        call    writeLineFromBuffer
+        mov     $line, %di
+        mov     $shapeText, %si
+        call    appendText
+        mov     finalShape, %ax
+        call    appendHex
+        call    writeLineFromBuffer
+
+        mov     $line, %di              # how the program ended
+        mov     $exitText, %si
+        mov     exitCode, %ax
+        cmpw    $0, execError
+        je      7f
+        mov     $execErrorText, %si
+        mov     execError, %ax
+7:      call    appendText
+        call    appendNumber
+        call    writeLineFromBuffer
+        mov     $line, %di
+        mov     $blockText, %si
+        call    appendText
+        mov     childBlock, %ax
+        cmpb    $0, firstCallSeen
+        je      8f
+        call    appendNumber
+        jmp     9f
+8:      mov     $'-', %al
+        stosb
+9:      call    writeLineFromBuffer
+
+        mov     $line, %di              # the vectors
+        mov     $duringText, %si
+        call    appendText
+        mov     $vectorsDuring, %bx
+        call    appendChangedVectors
+        call    writeLineFromBuffer
+        mov     $line, %di
+        mov     $afterText, %si
+        call    appendText
+        mov     $vectorsAfter, %bx
+        call    appendChangedVectors
+        call    writeLineFromBuffer
+
+        mov     $0x3E, %ah
+        mov     handle, %bx
+        int     $dosCall
+        ret
+
+# writeLineFromBuffer: the bytes from line to DI, and CR LF, into the report.
+writeLineFromBuffer:
+        push    %dx
+        mov     $0x0A0D, %ax
+        stosw
+        mov     %di, %cx
+        mov     $line, %dx
+        sub     %dx, %cx
+        mov     $0x40, %ah
+        mov     handle, %bx
+        int     $dosCall
+        pop     %dx
+        ret
+
+# appendText: the 0-terminated text at SI to DI.
+appendText:
+        lodsb
+        or      %al, %al
+        je      1f
+        stosb
+        jmp     appendText
+1:      ret
+
+# appendCount: AL, a place counted from 0, in decimal counted from 1.
+appendCount:
+        xor     %ah, %ah
+        inc     %ax
+# appendNumber: AX in decimal, unsigned.
+appendNumber:
+        mov     $10, %bx
+        xor     %cx, %cx
+1:      xor     %dx, %dx
+        div     %bx
+        push    %dx
+        inc     %cx
+        or      %ax, %ax
+        jnz     1b
+2:      pop     %ax
+        add     $'0', %al
+        stosb
+        loop    2b
+        ret
+
+# appendHex: AX as four hexadecimal digits.
+appendHex:
+        mov     $4, %cx
+1:      push    %cx
+        mov     $4, %cl
+        rol     %cl, %ax
+        pop     %cx
+        push    %ax
+        and     $0x0F, %al
+        add     $'0', %al
+        cmp     $'9', %al
+        jbe     2f
+        add     $'A'-'9'-1, %al
+2:      stosb
+        pop     %ax
+        loop    1b
+        ret
+
+# appendChangedVectors: " NN" for every vector that differs between vectorsBefore and the
+# table at BX, or " none".
+appendChangedVectors:
+        mov     %di, %bp
+        mov     $vectorsBefore, %si
+        xor     %dx, %dx
+1:      mov     (%si), %ax
+        cmp     (%bx), %ax
+        jne     2f
+        mov     2(%si), %ax
+        cmp     2(%bx), %ax
+        je      3f
+2:      mov     $' ', %al
+        stosb
+        mov     %dl, %ah
+        xor     %al, %al
+        push    %dx
+        call    appendHex
+        pop     %dx
+        sub     $2, %di                 # two digits are enough
+3:      add     $4, %si
+        add     $4, %bx
+        inc     %dx
+        cmp     $256, %dx
+        jb      1b
+        cmp     %bp, %di
+        jne     4f
+        mov     $noneText, %si
+        call    appendText
+4:      ret
+
+        .section .rodata, "a"
+optionLetters:                          # the letter, where its value goes
+        .byte   'V'
+        .word   videoMode
+        .byte   'P'
+        .word   requestedPage
+        .byte   'L'
+        .word   startLine
+        .byte   'C'
+        .word   startColumn
+        .byte   'M'
+        .word   memoryLeft
+        .equ    optionCount, (. - optionLetters) / 3
+cursorText:     .asciz  "cursor "
+shapeText:      .asciz  "shape "
+exitText:       .asciz  "exit "
+execErrorText:  .asciz  "exec error "
+blockText:      .asciz  "block "
+duringText:     .asciz  "vectors during:"
+afterText:      .asciz  "vectors after:"
+noneText:       .asciz  " none"
+
+        .data
+        .balign 2
+videoMode:      .word   0xFF
+requestedPage:  .word   0xFF
+startLine:      .word   1
+startColumn:    .word   1
+memoryLeft:     .word   0
+keyFile:        .word   0
+keyBytes:       .word   0
+keyIndex:       .word   0
+memoryTaken:    .word   0
+exitCode:       .word   0
+execError:      .word   0
+childBlock:     .word   0
+fillScreen:     .byte   0
+breakAtFirstCall: .byte 0
+firstCallSeen:  .byte   0
+childRunning:   .byte   0
+execBlock:                              # the environment copied from this program's, the
+        .word   0                       # tail, and two empty FCBs
+        .word   commandTail, 0
+        .word   emptyFcb, 0
+        .word   emptyFcb, 0
+emptyFcb:
+        .fill   37, 1, 0
+
+        .bss
+        .balign 2
+savedDisplay:   .skip   4
+savedKeyboard:  .skip   4
+savedBreak:     .skip   4
+savedStack:     .skip   2
+outName:        .skip   2
+programName:    .skip   2
+handle:         .skip   2
+columns:        .skip   2
+activePage:     .skip   2
+finalCursor:    .skip   2
+finalShape:     .skip   2
+commandTail:    .skip   130
+keys:           .skip   keyCapacity
+vectorsBefore:  .skip   1024
+vectorsDuring:  .skip   1024
+vectorsAfter:   .skip   1024
+line:           .skip   300
+colours:        .skip   25*256
+        .skip   1024                    # the stack
+        .balign 16
+stackTop:
