@@ -16,4 +16,9 @@ function(add_dos_program target name)
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()
 
+# The C++ programs link the same way, each with the linker script that it names.
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_LINKER> -m elf_i386 --gc-sections <LINK_FLAGS> <OBJECTS> -o <TARGET>")
+
+add_subdirectory(console/dos)
+add_subdirectory(inlconv)
 add_subdirectory(procprobe)

@@ -98,6 +98,12 @@ extern "C" {
 void* malloc(std::size_t size) { return heap().allocate(size); }
 void free(void* block) { heap().release(block); }
 
+// The system's error of the last failed call, as the C library keeps it.
+int* __errno_location() {
+  static int lastError = 0;
+  return &lastError;
+}
+
 // The destructors of static objects are never run: the process's storage goes back to the
 // system whole, and the end routines give back the console before the process ends.
 void* __dso_handle = nullptr;
