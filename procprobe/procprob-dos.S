@@ -39,9 +39,9 @@ start:
                                         # code
         cmp     $2, %al
         jae     1f
+        call    setUpConsole
         mov     $tooOldDos, %si
         mov     $tooOldDosLength, %cx
-        call    setUpConsole
         call    writeWrapped
         call    giveConsoleBack
         int     $0x20                   # the end for version 1, where CS is the PSP
@@ -55,9 +55,9 @@ start:
         sub     %dx, %ax
         cmp     $paragraphsNeeded, %ax
         jae     3f
+        call    setUpConsole
         mov     $tooBig, %si
         mov     $tooBigLength, %cx
-        call    setUpConsole
         call    writeWrapped
         jmp     endProgram
 3:      mov     $stackTop, %sp

@@ -1,29 +1,32 @@
 # SCRDUMP.COM: runs a program under test on DOS and records what it leaves behind.
 #
-#   SCRDUMP [/Vmode] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Kkeyfile] [/Mparagraphs] [/B]
-#           OUT PROGRAM [TAIL]
+#   SCRDUMP [/Vmode] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Sshape] [/Kkeyfile] [/Mparagraphs]
+#           [/B] OUT PROGRAM [TAIL]
 #
 # Before the run: /V sets a screen mode, /P makes a display page the active one, and the
 # screen is cleared in light grey on black, or with /F filled line by line with the letters
 # A to Y in yellow on blue; the cursor goes to line /L, column /C (from 1; 1 and 1 unless
-# given). Keys come from a hook on INT 16h: the keyfile holds them as INT 16h gives them (the
-# character code, then the scan code); when they run out, a read ends the program under test
-# with exit code 127. /M leaves only that many paragraphs of memory free for the program. /B
-# makes a Ctrl-Break arrive at the program's first display call: INT 23h is issued there,
-# and the handler found at its end ends the program with exit code 1.
+# given), in the shape /S (its start line times 256 plus its end line) if given. Keys come
+# from a hook on INT 16h: the keyfile holds them as INT 16h gives them (the character code,
+# then the scan code); when they run out, a read ends the program under test with exit code
+# 127. /M leaves only that many paragraphs of memory free for the program. /B makes a
+# Ctrl-Break arrive at the program's first display call: INT 23h is issued there, and the
+# handler found at its end ends the program with exit code 1.
 #
 # PROGRAM (its full name) is started by EXEC with TAIL as its command tail. Afterwards OUT
 # gets, with CR LF line ends: the 25 lines of the screen's characters (of the active page,
-# W characters each, a byte below 32 as "."), the 25 lines of their colours ("7" for light
-# grey on black, "#" for anything else), then
+# W characters each, a byte below 32 as "." but 0 as a blank), the 25 lines of their
+# colours ("7" for light grey on black, "#" for anything else), then
 #   cursor LINE COLUMN        the BIOS cursor, from 1
-#   shape HHHH                its shape (start and end line)
+#   shape HHHH HHHH           its shape (start and end line) before the run and after it
 #   exit N | exec error N     the program's exit code, or DOS's error for the EXEC
 #   block N | block -         paragraphs in the program's memory block, at its first display
 #                             call
-#   vectors during: NN ...    the interrupt vectors changed at that call, or "none"
+#   vectors during: NN ...    the interrupt vectors changed at that call, or "none" (or
+#                             "-" without such a call)
 #   vectors after: NN ...     the vectors changed after the program ended, or "none"
-# Both comparisons are with the vectors just before the EXEC, with this program's hooks in.
+# Both comparisons are with the vectors just before the EXEC, with this program's hooks in,
+# and leave out vector 22h, which EXEC itself sets to the return into this program.
         .code16
         .arch i8086
 
@@ -59,6 +62,15 @@ start:
         mov     startColumn, %dl
         sub     $0x0101, %dx
         call    setCursor
+        mov     cursorShape, %cx
+        or      %cx, %cx
+        je      3f
+        mov     $0x01, %ah
+        int     $videoCall
+3:      mov     $0x03, %ah
+        mov     activePage, %bh
+        int     $videoCall
+        mov     %cx, shapeBefore
         call    loadKeys
 
         mov     $0x10, %al              # the hooks
@@ -462,6 +474,9 @@ writeReport:
         int     $videoCall
         cmp     $' ', %al
         jae     4f
+        or      %al, %al                # an empty cell of a graphics mode reads as 0
+        mov     $' ', %al
+        jz      4f
         mov     $'.', %al
 4:      stosb
         mov     $'7', %al
@@ -503,6 +518,10 @@ writeReport:
         mov     $line, %di
         mov     $shapeText, %si
         call    appendText
+        mov     shapeBefore, %ax
+        call    appendHex
+        mov     $' ', %al
+        stosb
         mov     finalShape, %ax
         call    appendHex
         call    writeLineFromBuffer
@@ -514,7 +533,9 @@ writeReport:
         je      7f
         mov     $execErrorText, %si
         mov     execError, %ax
-7:      call    appendText
+7:      push    %ax
+        call    appendText
+        pop     %ax
         call    appendNumber
         call    writeLineFromBuffer
         mov     $line, %di
@@ -533,8 +554,13 @@ writeReport:
         mov     $duringText, %si
         call    appendText
         mov     $vectorsDuring, %bx
+        cmpb    $0, firstCallSeen
+        je      10f
         call    appendChangedVectors
-        call    writeLineFromBuffer
+        jmp     11f
+10:     mov     $noCallText, %si
+        call    appendText
+11:     call    writeLineFromBuffer
         mov     $line, %di
         mov     $afterText, %si
         call    appendText
@@ -614,7 +640,9 @@ appendChangedVectors:
         mov     %di, %bp
         mov     $vectorsBefore, %si
         xor     %dx, %dx
-1:      mov     (%si), %ax
+1:      cmp     $0x22, %dl
+        je      3f
+        mov     (%si), %ax
         cmp     (%bx), %ax
         jne     2f
         mov     2(%si), %ax
@@ -651,6 +679,8 @@ optionLetters:                          # the letter, where its value goes
         .word   startColumn
         .byte   'M'
         .word   memoryLeft
+        .byte   'S'
+        .word   cursorShape
         .equ    optionCount, (. - optionLetters) / 3
 cursorText:     .asciz  "cursor "
 shapeText:      .asciz  "shape "
@@ -660,6 +690,7 @@ blockText:      .asciz  "block "
 duringText:     .asciz  "vectors during:"
 afterText:      .asciz  "vectors after:"
 noneText:       .asciz  " none"
+noCallText:     .asciz  " -"
 
         .data
         .balign 2
@@ -668,6 +699,8 @@ requestedPage:  .word   0xFF
 startLine:      .word   1
 startColumn:    .word   1
 memoryLeft:     .word   0
+cursorShape:    .word   0
+shapeBefore:    .word   0
 keyFile:        .word   0
 keyBytes:       .word   0
 keyIndex:       .word   0
