@@ -2,6 +2,7 @@
 // it runs, and given back at every end.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace console {
 /// descriptors open, so that no file of the program ever takes one of them; the signals that
 /// would end the run without its message turned into errors; on DOS the handlers taken over).
 void prepareProcess();
+
+/// The platform's: the bytes of working storage that the start-up claims and holds for the
+/// run, more than the programs' texts ever need together.
+std::size_t workingStorageBytes();
 
 /// The platform's: the words that followed the program's name on its command line, as the
 /// system passes them (on Windows the wide command line, in UTF-8).

@@ -1,94 +1,81 @@
 #include "console/runtime.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <iterator>
 #include <new>
 #include <optional>
 #include <vector>
 
-#include "console/terminal.h"
+#include "console/display.h"
+#include "console/keyboard.h"
+#include "console/process.h"
 
 namespace console {
 namespace {
 
-// The working storage claimed at start and held for the run, more than the programs' texts
-// ever need together: a system that cannot give it fails at once with the start-up message
-// instead of midway. Should memory still run out later, it is given up for the texts and
-// the printing to use; only after that does making a text fail (error 14).
-constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
 constexpr int kMaxOpenFiles = 4;
+constexpr int kNoTextStep = -1;
 
-// The one run-time state: what the end routines must give back or close.
+// The one run-time state: what the end routines must give back or close, and what the
+// allocator needs to know when memory runs out.
 struct RunTimeState {
   std::optional<Screen> screen;
   std::vector<std::string> arguments;
+  // The working storage claimed at start and held for the run. Should memory still run out
+  // later, it is given up for the texts and the printing to use; only after that does making
+  // a text fail (error 14).
   void* workingStorage = nullptr;
+  bool startingUp = false;
+  int textStep = kNoTextStep;  // the position of the step making a text value, if any
   int openFiles[kMaxOpenFiles] = {-1, -1, -1, -1};
 };
 RunTimeState runTime;
 
-void writeStartUpFailure(std::string_view message) { writeConsole(kDisplay, message); }
+[[noreturn]] void failStartUp(std::string_view message) {
+  // At the cursor, with no line end before or after it.
+  openDisplay().writeCells(message);
+  giveConsoleBack();
+  std::_Exit(0);
+}
 
-// Called by operator new when memory runs out: gives up the working storage once, then lets
-// the allocation fail.
+// Called by operator new when memory runs out: fails the start-up, or gives up the working
+// storage once, or stops the step making a text value with error 14. Elsewhere the allocation
+// fails as the language has it.
 void onMemoryExhausted() {
-  if (runTime.workingStorage == nullptr) {
-    std::set_new_handler(nullptr);
+  if (runTime.startingUp) failStartUp("Program too big to fit in memory");
+  if (runTime.workingStorage != nullptr) {
+    std::free(runTime.workingStorage);
+    runTime.workingStorage = nullptr;
     return;
   }
-  std::free(runTime.workingStorage);
-  runTime.workingStorage = nullptr;
-}
-
-// Reserves `bytes` of working storage for the run; false when the system cannot give them.
-bool reserveWorkingStorage(std::size_t bytes) {
-  void* storage = std::malloc(bytes);
-  if (storage == nullptr) return false;
-  std::free(runTime.workingStorage);
-  runTime.workingStorage = storage;
-  return true;
-}
-
-void closeEveryOpenFile() {
-  for (int& fd : runTime.openFiles) {
-    if (fd < 0) continue;
-    closeFile(fd);  // a failure while closing is ignored
-    fd = -1;
-  }
+  std::set_new_handler(nullptr);
+  if (runTime.textStep != kNoTextStep) runtimeErrorStop(kErrorOutOfTextRoom, runTime.textStep);
 }
 
 }  // namespace
+
+TextStep::TextStep(int position) : previous_(runTime.textStep) { runTime.textStep = position; }
+
+TextStep::~TextStep() { runTime.textStep = previous_; }
 
 void startUp(int argc, char** argv) {
   // The system's version needs no check here: every system it builds for is recent enough.
   // The memory check comes first, before anything else of the run takes memory; only the
   // standard descriptors and the signals are put right before it.
   prepareProcess();
-  bool enough = reserveWorkingStorage(kWorkingStorage);
-  if (enough) {
-    try {
-      runTime.arguments.assign(argv + (argc > 0 ? 1 : 0), argv + argc);
-    } catch (const std::bad_alloc&) {
-      enough = false;
-    }
-  }
-  if (!enough) {
-    writeStartUpFailure("Program too big to fit in memory");
-    giveTerminalBack();
-    std::_Exit(0);
-  }
+  runTime.startingUp = true;
   std::set_new_handler(onMemoryExhausted);
-  installTerminalGuards();
+  runTime.workingStorage = std::malloc(workingStorageBytes());
+  if (runTime.workingStorage == nullptr) failStartUp("Program too big to fit in memory");
+  runTime.arguments = commandWords(argc, argv);
+  runTime.startingUp = false;
+  installConsoleGuards();
   screen();
 }
 
 Screen& screen() {
-  if (!runTime.screen) {
-    runTime.screen.emplace(kDisplay, consoleWidth(kDisplay), isTerminal(kDisplay));
-    runTime.screen->setColumn(consoleStartColumn(kDisplay));
-  }
+  if (!runTime.screen) runTime.screen.emplace(openDisplay());
   return *runTime.screen;
 }
 
@@ -112,14 +99,15 @@ void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position) {
 
 void runtimeErrorStop(int errorNumber, int position) {
   // The keyboard goes back first; the console itself stays taken for the message.
-  leaveKeyboardMode();
+  runTime.textStep = kNoTextStep;
+  giveKeyboardBack();
   writeErrorMessage(screen(), errorNumber, position);
   endProgram();
 }
 
 void endProgram() {
   closeEveryOpenFile();
-  giveTerminalBack();
+  giveConsoleBack();
   std::free(runTime.workingStorage);
   runTime.workingStorage = nullptr;
   std::exit(0);
@@ -133,6 +121,14 @@ void registerOpenFile(int fd) {
 int closeOpenFile(int fd) {
   std::replace(std::begin(runTime.openFiles), std::end(runTime.openFiles), fd, -1);
   return closeFile(fd);
+}
+
+void closeEveryOpenFile() {
+  for (int& fd : runTime.openFiles) {
+    if (fd < 0) continue;
+    closeFile(fd);  // a failure while closing is ignored
+    fd = -1;
+  }
 }
 
 std::span<const std::string> programArguments() { return runTime.arguments; }

@@ -8,14 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "console/errors.h"
+#include "console/open_files.h"
 #include "console/screen.h"
 #include "console/text.h"
 
 namespace console {
 
 /// Start-up of both programs: records the arguments, reserves the working storage (or prints
-/// "Program too big to fit in memory" and ends), guards the terminal and takes the console as
-/// found. Every later operation relies on it.
+/// "Program too big to fit in memory" and ends), guards the console and takes it as found.
+/// Every later operation relies on it.
 void startUp(int argc, char** argv);
 
 /// The console screen of this run.
@@ -36,17 +38,8 @@ std::int16_t storeInteger(std::int64_t value, int position);
 /// "Error", the error number, a blank, " at pgm-ctr:", the position and a blank.
 void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position);
 
-/// The single failure path: gives the terminal back, shows the error message and ends as
-/// `endProgram` does.
-[[noreturn]] void runtimeErrorStop(int errorNumber, int position);
-
 /// The normal end: closes every open file, gives the console back, exits with code 0.
 [[noreturn]] void endProgram();
-
-/// Records an open file descriptor that the end routines close.
-void registerOpenFile(int fd);
-/// Closes a recorded file now; returns what close(2) returned (0 or -1 with errno).
-int closeOpenFile(int fd);
 
 /// The words that followed the program's name on its command line.
 std::span<const std::string> programArguments();

@@ -1,19 +1,21 @@
-// The console screen: a column model of the cursor's line and the bytes sent to the display.
+// The console screen: the column model of the cursor's line, carried out on a display.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "console/display.h"
+
 namespace console {
 
-/// The console as both programs see it: W columns, a cursor column, and where its bytes go.
-/// The column model is the one truth for the fit test, the wrap and erasing.
+/// The console as both programs see it: W columns and a cursor column, shown on a `Display`.
+/// The column model is the one truth for the fit test, the wrap and erasing; the display only
+/// carries out what it decides.
 class Screen {
  public:
-  /// A screen of `width` columns writing to `fd` (or into `captured()` when `fd` is negative);
-  /// `isTerminal` selects "\r\n" line ends and the escape sequences.
-  Screen(int fd, int width, bool isTerminal);
+  /// The screen of `display`: its width, and the cursor where the display found it.
+  explicit Screen(Display& display);
 
   /// Prints a text item: a line end first when it does not fit, then its bytes with the wrap.
   void printText(std::string_view text);
@@ -26,6 +28,8 @@ class Screen {
   void writeWrapped(std::string_view bytes);
   /// Moves the cursor back over the last character written, blanks it and stays there.
   void eraseBack();
+  /// Whether `eraseBack` can go back into the line above when the cursor stands in column 1.
+  bool reachesLineAbove() const { return display_.reachesLineAbove(); }
   /// Shows the cursor (it is hidden only while an item is written).
   void showCursor();
 
@@ -35,21 +39,17 @@ class Screen {
   void setColumn(int column) { column_ = column; }
   /// W, the width in columns.
   int width() const { return width_; }
-  /// Everything written so far when the screen captures instead of writing to a descriptor.
-  const std::string& captured() const { return captured_; }
 
  private:
-  void putByte(unsigned char byte, std::string& out);
-  void putCell(char shown, std::string& out);
-  void putLineEnd(std::string& out);
   void writeItem(std::string_view bytes);
-  void send(std::string_view bytes);
+  void putByte(unsigned char byte, std::string& cells);
+  void putCell(char byte, std::string& cells);
+  void flushCells(std::string& cells);
+  void putLineEnd(std::string& cells);
 
-  int fd_;
+  Display& display_;
   int width_;
-  bool isTerminal_;
   int column_ = 1;
-  std::string captured_;
 };
 
 }  // namespace console

@@ -5,18 +5,34 @@
 #include <functional>
 #include <string>
 
+#include "console/captured_stream.h"
 #include "console/runtime.h"
 
 namespace console {
 namespace {
 
-// A screen of `width` columns on a pipe (so line ends are "\n" and no escapes are written)
-// whose cursor already stands after `usedColumns` columns.
-Screen pipeScreen(int width, int usedColumns) {
-  Screen screen(-1, width, false);
-  screen.setColumn(usedColumns + 1);
-  return screen;
-}
+// A display that records the operations the screen asks of it, one word each.
+class RecordingDisplay : public Display {
+ public:
+  explicit RecordingDisplay(int width) : width_(width) {}
+  std::string calls;
+
+  int width() const override { return width_; }
+  int startColumn() const override { return 1; }
+  void writeCells(std::string_view cells) override { record("cells(" + std::string(cells) + ")"); }
+  void endLine() override { record("end"); }
+  void eraseBack(bool atLeftEdge) override { record(atLeftEdge ? "back(above)" : "back"); }
+  void setCursorVisible(bool visible) override { record(visible ? "show" : "hide"); }
+  void bell() override { record("bell"); }
+  void home(bool clear) override { record(clear ? "clear" : "home"); }
+  void moveCursor(int columns, int lines) override {
+    record("move(" + std::to_string(columns) + "," + std::to_string(lines) + ")");
+  }
+
+ private:
+  void record(const std::string& call) { calls += (calls.empty() ? "" : " ") + call; }
+  int width_;
+};
 
 struct PrintCase {
   const char* what;
@@ -64,55 +80,71 @@ TEST(Screen, FitTestWrapAndLineEnds) {
       {"written without the fit test, a prompt continues on the next line", 10, 5,
        [](Screen& s) { s.writeWrapped("Enter it: "); }, "Enter\n it: ", 6},
       {"erasing within a line", 80, 3, [](Screen& s) { s.eraseBack(); }, "\b \b", 3},
+      {"erasing from column 1 on a stream", 80, 0, [](Screen& s) { s.eraseBack(); }, "\b \b", 80},
+      {"the bell, and the control bytes a stream cannot show", 80, 0,
+       [](Screen& s) { s.printText("a\a\x0b\x1c\x1d\x1e\x1f\x01\x7f"); }, "a\a\x01\x7f", 3},
   };
   for (const PrintCase& c : cases) {
-    Screen screen = pipeScreen(c.width, c.usedColumns);
+    CapturedStream stream(c.width);
+    Screen screen(stream);
+    screen.setColumn(c.usedColumns + 1);
     c.print(screen);
-    EXPECT_EQ(screen.captured(), c.expected) << c.what;
+    EXPECT_EQ(stream.bytes, c.expected) << c.what;
     EXPECT_EQ(screen.column(), c.expectedColumn) << c.what;
   }
 }
 
-TEST(Screen, TerminalGetsCarriageReturnsAndHidesTheCursorPerItem) {
-  Screen screen(-1, 80, true);
-  screen.setColumn(76);
-  screen.printText("abcdef");
-  screen.endLine();
-  EXPECT_EQ(screen.captured(), "\r\n\x1b[?25labcdef\x1b[?25h\r\n");
-}
-
-TEST(Screen, TerminalErasesFromColumnOneIntoTheLastColumnAbove) {
-  Screen screen(-1, 40, true);
-  screen.printText(std::string(40, 'x'));
-  ASSERT_EQ(screen.column(), 1);
-  std::string before = screen.captured();
-  screen.eraseBack();
-  EXPECT_EQ(screen.captured().substr(before.size()), "\x1b[A\x1b[40G \x1b[40G");
-  EXPECT_EQ(screen.column(), 40);
-  screen.printText("y");  // typing goes on into the last column and wraps again
-  EXPECT_EQ(screen.column(), 1);
-}
-
-TEST(Screen, ControlBytesOnATerminalNeverReachItRaw) {
-  Screen screen(-1, 80, true);
-  screen.printText(std::string("\x1b[31m", 5));
-  EXPECT_EQ(screen.captured(), "\x1b[?25l?[31m\x1b[?25h");
+TEST(Screen, AsksTheDisplayInOperations) {
+  const PrintCase cases[] = {
+      {"an item: the cursor hidden around its cells", 80, 0, [](Screen& s) { s.printText("ab"); },
+       "hide cells(ab) show", 3},
+      {"an item that does not fit: the line end first", 80, 78,
+       [](Screen& s) { s.printText("abc"); }, "end hide cells(abc) show", 4},
+      {"the eager wrap after column W", 10, 8, [](Screen& s) { s.printText("ab"); },
+       "hide cells(ab) end show", 1},
+      {"erasing from column 1 reaches into the line above", 10, 0, [](Screen& s) { s.eraseBack(); },
+       "back(above)", 10},
+      {"erasing within the line", 10, 4, [](Screen& s) { s.eraseBack(); }, "back", 4},
+      {"typing shows the cursor", 10, 0, [](Screen& s) { s.showCursor(); }, "show", 1},
+      {"the control bytes of a text", 80, 4,
+       [](Screen& s) { s.printText("a\ab\x0b\x1c\x1c\x1d\x1e\x1f\x0c"); },
+       "hide cells(a) bell cells(b) home move(1,0) move(1,0) move(-1,0) move(0,-1) move(0,1) "
+       "clear show",
+       1},
+      {"right and left stop at the edges of the line", 3, 1,
+       [](Screen& s) { s.writeWrapped("\x1c\x1c\x1d\x1d\x1d"); },
+       "hide move(1,0) move(-1,0) move(-1,0) show", 1},
+      {"other control bytes fill cells", 80, 0, [](Screen& s) { s.printText("\x01\x08\x1b"); },
+       "hide cells(\x01\x08\x1b) show", 4},
+  };
+  for (const PrintCase& c : cases) {
+    RecordingDisplay display(c.width);
+    Screen screen(display);
+    screen.setColumn(c.usedColumns + 1);
+    c.print(screen);
+    EXPECT_EQ(display.calls, c.expected) << c.what;
+    EXPECT_EQ(screen.column(), c.expectedColumn) << c.what;
+  }
 }
 
 TEST(ErrorMessage, LayoutFromMidLineAndFromColumnOne) {
-  Screen midLine = pipeScreen(80, 10);
+  CapturedStream midLineStream(80);
+  Screen midLine(midLineStream);
+  midLine.setColumn(11);
   writeErrorMessage(midLine, 6, 300);
-  EXPECT_EQ(midLine.captured(), "\nError 6  at pgm-ctr: 300 ");
+  EXPECT_EQ(midLineStream.bytes, "\nError 6  at pgm-ctr: 300 ");
 
-  Screen columnOne = pipeScreen(80, 0);
+  CapturedStream columnOneStream(80);
+  Screen columnOne(columnOneStream);
   writeErrorMessage(columnOne, 14, 120);
-  EXPECT_EQ(columnOne.captured(), "\nError 14  at pgm-ctr: 120 ");
+  EXPECT_EQ(columnOneStream.bytes, "\nError 14  at pgm-ctr: 120 ");
 }
 
 TEST(ErrorMessage, WrapsAtTheRightEdgeWithoutAFitTest) {
-  Screen narrow = pipeScreen(20, 0);
+  CapturedStream narrowStream(20);
+  Screen narrow(narrowStream);
   writeErrorMessage(narrow, 63, 220);
-  EXPECT_EQ(narrow.captured(), "\nError 63  at pgm-ctr\n: 220 ");
+  EXPECT_EQ(narrowStream.bytes, "\nError 63  at pgm-ctr\n: 220 ");
 }
 
 }  // namespace

@@ -3,34 +3,40 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
+
+#include "console/errors.h"
 
 namespace console {
 
 /// The longest text value the run-time holds, in bytes.
 inline constexpr std::size_t kMaxTextLength = 32767;
 
-/// Run-time error numbers raised by the shared operations.
-inline constexpr int kErrorOverflow = 6;        ///< a value does not fit its 16-bit integer
-inline constexpr int kErrorOutOfTextRoom = 14;  ///< no storage left for a new text value
-inline constexpr int kErrorTextTooLong = 15;    ///< a joined text would exceed 32767 bytes
-
 /// The number text form: a sign position ("-" or a blank), then the digits without leading zeros.
 std::string numberText(std::int32_t value);
 
-/// The run-time error stop (see runtime.h), which the text operations end in.
-[[noreturn]] void runtimeErrorStop(int errorNumber, int position);
+/// Marks, for as long as it lives, that the step at `position` is making a text value: should
+/// the storage for texts run out meanwhile, the run stops with error 14 at that position.
+/// Kept in the run-time state (runtime.cc), as the stop comes from the allocator itself.
+class TextStep {
+ public:
+  /// Marks the step at `position` as under way.
+  explicit TextStep(int position);
+  /// Marks the step that was under way before it again.
+  ~TextStep();
+  TextStep(const TextStep&) = delete;
+  TextStep& operator=(const TextStep&) = delete;
+
+ private:
+  int previous_;
+};
 
 /// Runs `make`, which builds a text value; stops with error 14 at `position` when storage runs out.
 template <typename Make>
 std::string makeText(int position, Make make) {
-  try {
-    return make();
-  } catch (const std::bad_alloc&) {
-    runtimeErrorStop(kErrorOutOfTextRoom, position);
-  }
+  TextStep step(position);
+  return make();
 }
 
 /// `first` followed by `second`; error 15 when longer than 32767 bytes, 14 when out of storage.

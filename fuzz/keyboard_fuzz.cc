@@ -1,7 +1,8 @@
-// Fuzzes the keyboard path: arbitrary bytes through the key reader, the decoder and the line
-// reader's key rules, on a captured screen of any width. The first byte picks the width and
-// whether the screen is a terminal. Checked: no crash, an entry never holds more than 255
-// characters, only characters 32 to 126, and the cursor's column stays within 1 to W.
+// Fuzzes the keyboard path: arbitrary bytes through the keyboard's reader, the key decoder
+// and the line reader's key rules, on a screen of any width that is a terminal or a stream.
+// The first byte picks the width and the display. Checked: no crash, an entry never holds
+// more than 255 characters, only characters 32 to 126, and the cursor's column stays within
+// 1 to W.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,9 +10,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/display-posix.h"
+#include "console/keyboard-posix.h"
 #include "console/screen.h"
+#include "console/stream_display.h"
 #include "inlconv/dialogue.h"
-#include "inlconv/keyboard.h"
 
 namespace {
 
@@ -24,6 +27,23 @@ void checkEntry(const std::string& held) {
   for (char c : held) check(c >= 32 && c <= 126);
 }
 
+// The displays, their bytes dropped.
+class QuietTerminal : public console::TerminalDisplay {
+ public:
+  using TerminalDisplay::TerminalDisplay;
+
+ protected:
+  void send(std::string_view) override {}
+};
+
+class QuietStream : public console::StreamDisplay {
+ public:
+  explicit QuietStream(int width) : StreamDisplay(width, "\n") {}
+
+ protected:
+  void send(std::string_view) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,16 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(write(ends[1], data + 1, size - 1) == static_cast<ssize_t>(size - 1));
   close(ends[1]);
 
-  console::Screen screen(-1, width, terminal);
-  inlconv::KeyReader keys(ends[0], inlconv::KeyRules{.eraseCharacter = 23, .fromTerminal = false});
+  QuietTerminal terminalDisplay(width);
+  QuietStream streamDisplay(width);
+  console::Display* display = &streamDisplay;
+  if (terminal) display = &terminalDisplay;
+  console::Screen screen(*display);
+  console::ByteKeyboard keys(ends[0],
+                             console::KeyRules{.eraseCharacter = 23, .fromTerminal = false});
   std::string held;
-  while (std::optional<inlconv::Key> key = keys.nextKey()) {
-    if (key->kind == inlconv::KeyKind::kEnter) {
+  console::Key key;
+  while (keys.nextKey(key) == console::KeyArrival::kKey) {
+    if (key.kind == console::KeyKind::kEnter) {
       checkEntry(held);
       held.clear();
       continue;
     }
-    inlconv::applyKey(*key, held, screen);
+    inlconv::applyKey(key, held, screen);
     checkEntry(held);
     check(screen.column() >= 1 && screen.column() <= width);
   }

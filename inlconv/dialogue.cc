@@ -2,16 +2,16 @@
 
 #include <span>
 
+#include "console/keyboard.h"
 #include "console/runtime.h"
-#include "console/terminal.h"
 #include "console/text.h"
+#include "inlconv/errors.h"
 #include "inlconv/positions.h"
 
 namespace inlconv {
 namespace {
 
 constexpr std::size_t kLongestEntry = 255;
-constexpr int kErrorInputEnded = 62;
 
 constexpr std::string_view kHelpText[] = {
     "This program will convert COM files to $INCLUDE files",
@@ -40,22 +40,22 @@ std::string commandTail(std::span<const std::string> words, int position) {
   });
 }
 
-void applyKey(const Key& key, std::string& held, console::Screen& screen) {
+void applyKey(const console::Key& key, std::string& held, console::Screen& screen) {
   switch (key.kind) {
-    case KeyKind::kCharacter:
+    case console::KeyKind::kCharacter:
       if (held.size() < kLongestEntry) {
         held += key.character;
         screen.printText(std::string_view(&key.character, 1));
       }
       break;
-    case KeyKind::kBackspace:
-    case KeyKind::kLeftArrow:
+    case console::KeyKind::kBackspace:
+    case console::KeyKind::kLeftArrow:
       if (!held.empty()) {
         held.pop_back();
         screen.eraseBack();
       }
       break;
-    case KeyKind::kEscape:
+    case console::KeyKind::kEscape:
       while (!held.empty()) {
         held.pop_back();
         screen.eraseBack();
@@ -65,7 +65,7 @@ void applyKey(const Key& key, std::string& held, console::Screen& screen) {
   }
 }
 
-std::string promptLine(std::string_view prompt, KeyReader& keys, int position) {
+std::string promptLine(std::string_view prompt, int position) {
   console::Screen& screen = console::screen();
   // The prompt is written as it stands, with no fit test; it wraps at the right edge.
   screen.writeWrapped(prompt);
@@ -76,18 +76,18 @@ std::string promptLine(std::string_view prompt, KeyReader& keys, int position) {
     return entry;
   });
   for (;;) {
-    std::optional<Key> key = keys.nextKey();
-    if (!key) console::runtimeErrorStop(kErrorInputEnded, position);
-    if (key->kind == KeyKind::kEnter) break;
-    if (key->kind == KeyKind::kResumed) {
-      // Back from Ctrl-Z: take the keyboard again and show the line afresh.
-      console::enterKeyboardMode();
+    console::Key key;
+    console::KeyArrival arrival = console::nextKey(key);
+    if (arrival == console::KeyArrival::kEnd) console::runtimeErrorStop(kErrorInputEnded, position);
+    if (arrival == console::KeyArrival::kResumed) {
+      // Back from Ctrl-Z, with the keyboard taken again: the line is shown afresh.
       screen.endLine();
       screen.writeWrapped(prompt);
       screen.writeWrapped(held);
       continue;
     }
-    applyKey(*key, held, screen);
+    if (key.kind == console::KeyKind::kEnter) break;
+    applyKey(key, held, screen);
   }
   screen.endLine();
   return held;
@@ -110,22 +110,20 @@ void completeNames(FileNames& names) {
 FileNames settleFileNames() {
   FileNames names;
   names.nameIn = commandTail(console::programArguments(), position::kFirstTail);
-  // The keyboard mode lasts from the first prompt to the end of the dialogue, so keys typed
-  // while the help text is shown are held for the line reader instead of being echoed.
-  if (names.nameIn.empty()) console::enterKeyboardMode();
-  KeyRules rules{console::terminalEraseCharacter(), console::isTerminal(console::kKeyboard)};
-  KeyReader keys(console::kKeyboard, rules);
+  // The keyboard is taken from the first prompt's help text to the end of the dialogue, so
+  // that keys typed while the help text is shown are held for the line reader, not echoed.
+  if (names.nameIn.empty()) console::takeKeyboard();
   while (names.nameIn.empty()) {
     for (std::string_view line : kHelpText) {
       console::printText(line);
       console::endLine();
     }
-    names.nameIn = promptLine(kInputPrompt, keys, position::kInputEntry);
+    names.nameIn = promptLine(kInputPrompt, position::kInputEntry);
   }
   if (commandTail(console::programArguments(), position::kSecondTail).empty()) {
-    names.nameOut = promptLine(kOutputPrompt, keys, position::kOutputEntry);
+    names.nameOut = promptLine(kOutputPrompt, position::kOutputEntry);
   }
-  console::leaveKeyboardMode();
+  console::giveKeyboardBack();
   completeNames(names);
   return names;
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/keyboard.h"
 #include "console/screen.h"
-#include "inlconv/keyboard.h"
 
 namespace inlconv {
 
@@ -21,11 +21,11 @@ struct FileNames {
 std::string commandTail(std::span<const std::string> words, int position);
 
 /// Applies one key to the entry `held`, echoing or erasing it on `screen`.
-void applyKey(const Key& key, std::string& held, console::Screen& screen);
+void applyKey(const console::Key& key, std::string& held, console::Screen& screen);
 
-/// Writes `prompt`, reads one entry of up to 255 characters from `keys`, ends the line and
-/// returns the entry. The end of the input stops the program with error 62 at `position`.
-std::string promptLine(std::string_view prompt, KeyReader& keys, int position);
+/// Writes `prompt`, reads one entry of up to 255 characters from the keyboard, ends the line
+/// and returns the entry. The end of the input stops the program with error 62 at `position`.
+std::string promptLine(std::string_view prompt, int position);
 
 /// Supplies the default types: ".COM" for the input name, and ".INC" for the output name or
 /// the output name derived from the input name when none was typed.

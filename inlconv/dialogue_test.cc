@@ -5,8 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "console/captured_stream.h"
+
 namespace inlconv {
 namespace {
+
+using console::Key;
+using console::KeyKind;
 
 TEST(CompleteNames, DefaultTypesAndTheDerivedName) {
   struct Case {
@@ -37,16 +42,17 @@ TEST(CompleteNames, DefaultTypesAndTheDerivedName) {
 
 // Types `keys` into an entry on a captured 80-column pipe screen.
 std::string typeInto(std::string& held, const std::vector<Key>& keys) {
-  console::Screen screen(-1, 80, false);
+  console::CapturedStream stream;
+  console::Screen screen(stream);
   for (const Key& key : keys) applyKey(key, held, screen);
-  return screen.captured();
+  return stream.bytes;
 }
 
-Key character(char c) { return Key{KeyKind::kCharacter, c, 1}; }
-const Key kBackspace{KeyKind::kBackspace, 0, 1};
-const Key kLeft{KeyKind::kLeftArrow, 0, 3};
-const Key kEscape{KeyKind::kEscape, 0, 1};
-const Key kIgnored{KeyKind::kIgnored, 0, 1};
+Key character(char c) { return Key{KeyKind::kCharacter, c}; }
+const Key kBackspace{KeyKind::kBackspace, 0};
+const Key kLeft{KeyKind::kLeftArrow, 0};
+const Key kEscape{KeyKind::kEscape, 0};
+const Key kIgnored{KeyKind::kIgnored, 0};
 
 TEST(ApplyKey, EchoAndErase) {
   std::string held;

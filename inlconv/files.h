@@ -9,18 +9,9 @@
 #include <string_view>
 
 #include "inlconv/devices.h"
+#include "inlconv/errors.h"
 
 namespace inlconv {
-
-/// The error numbers that the file steps raise themselves.
-inline constexpr int kErrorDeviceIsInput = 5;     ///< the input is a device
-inline constexpr int kErrorPrinterTimeOut = 24;   ///< the printer cannot be had or does not answer
-inline constexpr int kErrorKeyboardWritten = 54;  ///< the include file is the keyboard
-inline constexpr int kErrorSameFile = 55;         ///< the include file is the input itself
-inline constexpr int kErrorDiskFull = 61;         ///< fewer bytes taken than given
-inline constexpr int kErrorNoByteZero = 63;       ///< byte 0 of an empty input
-inline constexpr int kErrorSerialSettings = 64;   ///< a serial port refuses the settings
-inline constexpr int kErrorNoSerialPort = 68;     ///< no such serial port
 
 /// The input file, opened for reading and writing (only for reading on read-only media).
 class InputFile {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/captured_stream.h"
+
 namespace procprobe {
 namespace {
 
@@ -13,17 +15,19 @@ TEST(ReportProcessor, TheLineForEachCode) {
       {386, "Your CPU is an [80386]\n"},
   };
   for (const auto& [code, line] : cases) {
-    console::Screen screen(-1, 80, false);
+    console::CapturedStream stream(80);
+    console::Screen screen(stream);
     reportProcessor(code, screen);
-    EXPECT_EQ(screen.captured(), line) << code;
+    EXPECT_EQ(stream.bytes, line) << code;
   }
 }
 
 TEST(ReportProcessor, ItemsAreFittedOneByOne) {
   // 19 columns: the 18-character first item fits, the digits do not and start a new line.
-  console::Screen screen(-1, 19, false);
+  console::CapturedStream stream(19);
+  console::Screen screen(stream);
   reportProcessor(86, screen);
-  EXPECT_EQ(screen.captured(), "Your CPU is an [80\n86/88]\n");
+  EXPECT_EQ(stream.bytes, "Your CPU is an [80\n86/88]\n");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The key reader on a real descriptor: a pipe, as when the keys come from a script.
+// The keyboard on a real descriptor: a pipe, as when the keys come from a script.
+#include "console/keyboard-posix.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <string>
 #include <vector>
 
-#include "inlconv/keyboard.h"
-
-namespace inlconv {
+namespace console {
 namespace {
 
 // Reads every key that `input` gives through a pipe that is then closed.
@@ -16,14 +16,15 @@ std::vector<KeyKind> keysFromPipe(const std::string& input) {
   EXPECT_EQ(pipe(ends), 0);
   EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(ends[1]);
-  KeyReader reader(ends[0], KeyRules{.eraseCharacter = -1, .fromTerminal = false});
+  ByteKeyboard keyboard(ends[0], KeyRules{.eraseCharacter = -1, .fromTerminal = false});
   std::vector<KeyKind> kinds;
-  while (std::optional<Key> key = reader.nextKey()) kinds.push_back(key->kind);
+  Key key;
+  while (keyboard.nextKey(key) == KeyArrival::kKey) kinds.push_back(key.kind);
   close(ends[0]);
   return kinds;
 }
 
-TEST(KeyReader, ReadsKeysFromAPipeUntilItsEnd) {
+TEST(ByteKeyboard, ReadsKeysFromAPipeUntilItsEnd) {
   using K = KeyKind;
   EXPECT_EQ(keysFromPipe("A\rB\nC\r\nD"),
             (std::vector{K::kCharacter, K::kEnter, K::kCharacter, K::kEnter, K::kCharacter,
@@ -42,4 +43,4 @@ TEST(KeyReader, ReadsKeysFromAPipeUntilItsEnd) {
 }
 
 }  // namespace
-}  // namespace inlconv
+}  // namespace console

@@ -1,0 +1,131 @@
+// The display on POSIX systems: standard output, a terminal or a stream.
+//
+// A terminal gets these bytes and no others besides the text (this is its whole contract):
+//
+//   "\r\n"        the line end. Terminals delay their own wrap at the last column, so W
+//                 characters followed by "\r\n" move down exactly once, as the eager wrap wants.
+//   "?"           in place of a control byte of a text (below 32, and 127) that would
+//                 otherwise act on the terminal instead of filling a cell
+//   ESC [ ? 25 l  hides the cursor, before the cells of an item
+//   ESC [ ? 25 h  shows the cursor, after the cells of an item, when typing starts, and from
+//                 the end routines and the signal handlers when it is still hidden
+//   BS " " BS     erases the cell left of the cursor on the same line
+//   ESC [ A, ESC [ <W> G, " ", ESC [ <W> G
+//                 erases the cell in the last column of the line above (a terminal's BS does
+//                 not reliably go back into the line above)
+//   BEL           the bell: byte 7 of a text
+//   ESC [ H, ESC [ H ESC [ 2 J
+//                 the cursor home, and the screen cleared first: bytes 11 and 12 of a text
+//   ESC [ C, ESC [ D, ESC [ A, ESC [ B
+//                 the cursor right, left, up, down: bytes 28 to 31 of a text
+//
+// Output that is no terminal gets the stream display's bytes with "\n" line ends. Every write
+// is whole: an interrupted write is tried again, a full non-blocking one waits with poll, and
+// one that meets a closed pipe (SIGPIPE is ignored) or a hung-up terminal ends the console's
+// output for the run.
+#include "console/display-posix.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+#include "console/posix_calls.h"
+#include "console/stream_display.h"
+#include "console/terminal-posix.h"
+
+namespace console {
+namespace {
+
+constexpr std::string_view kHideCursor = "\x1b[?25l";
+constexpr std::string_view kShowCursor = "\x1b[?25h";
+
+// The display's bytes to standard output, whole; nothing once it is gone for good.
+void writeDisplay(std::string_view bytes) {
+  if (terminal.displayGone || bytes.empty()) return;
+  if (!writeAll(kDisplayFd, bytes)) terminal.displayGone = 1;
+}
+
+// The columns of the terminal on standard output; 0 counts as 80.
+int terminalWidth() {
+  winsize size{};
+  if (ioctl(kDisplayFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
+  return size.ws_col;
+}
+
+// The ESC [ <n> G that puts the cursor into column n.
+std::string toColumn(int column) { return "\x1b[" + std::to_string(column) + "G"; }
+
+}  // namespace
+
+int TerminalDisplay::startColumn() const {
+  // Asking the terminal where its cursor stands would swallow keys typed ahead: column 1.
+  return 1;
+}
+
+void TerminalDisplay::writeCells(std::string_view cells) {
+  // The runs between control bytes go as they are, each control byte as its stand-in.
+  while (!cells.empty()) {
+    std::size_t run = 0;
+    while (run < cells.size()) {
+      auto byte = static_cast<unsigned char>(cells[run]);
+      if (byte < 32 || byte == 127) break;
+      ++run;
+    }
+    if (run == 0) {
+      send("?");
+      run = 1;
+    } else {
+      send(cells.substr(0, run));
+    }
+    cells.remove_prefix(run);
+  }
+}
+
+void TerminalDisplay::endLine() { send("\r\n"); }
+
+void TerminalDisplay::eraseBack(bool atLeftEdge) {
+  if (!atLeftEdge) return send("\b \b");
+  std::string lastColumn = toColumn(width_);
+  send("\x1b[A" + lastColumn + " " + lastColumn);
+}
+
+void TerminalDisplay::setCursorVisible(bool visible) {
+  // Marked hidden before the bytes go and shown after, so that a signal in between shows it.
+  if (!visible) terminal.cursorHidden = 1;
+  send(visible ? kShowCursor : kHideCursor);
+  if (visible) terminal.cursorHidden = 0;
+}
+
+void TerminalDisplay::bell() { send("\a"); }
+
+void TerminalDisplay::home(bool clear) { send(clear ? "\x1b[H\x1b[2J" : "\x1b[H"); }
+
+void TerminalDisplay::moveCursor(int columns, int lines) {
+  if (columns > 0) send("\x1b[C");
+  if (columns < 0) send("\x1b[D");
+  if (lines < 0) send("\x1b[A");
+  if (lines > 0) send("\x1b[B");
+}
+
+void TerminalDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
+
+void StreamDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
+
+void showHiddenCursor() {
+  if (!terminal.cursorHidden) return;
+  writeDisplay(kShowCursor);
+  terminal.cursorHidden = 0;
+}
+
+Display& openDisplay() {
+  static std::optional<TerminalDisplay> terminalDisplay;
+  static std::optional<StreamDisplay> streamDisplay;
+  if (terminalDisplay) return *terminalDisplay;
+  if (streamDisplay) return *streamDisplay;
+  if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth());
+  return streamDisplay.emplace(80, "\n");
+}
+
+}  // namespace console

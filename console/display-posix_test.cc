@@ -1,0 +1,82 @@
+// The terminal's bytes for what the screen does: its line ends, the cursor hidden per item,
+// erasing into the line above, and control bytes that never reach it raw.
+#include "console/display-posix.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/screen.h"
+
+namespace console {
+namespace {
+
+// A terminal display whose bytes are caught.
+class CapturedTerminal : public TerminalDisplay {
+ public:
+  explicit CapturedTerminal(int width) : TerminalDisplay(width) {}
+  std::string bytes;
+
+ protected:
+  void send(std::string_view sent) override { bytes.append(sent); }
+};
+
+TEST(Screen, TerminalGetsCarriageReturnsAndHidesTheCursorPerItem) {
+  CapturedTerminal terminal(80);
+  Screen screen(terminal);
+  screen.setColumn(76);
+  screen.printText("abcdef");
+  screen.endLine();
+  EXPECT_EQ(terminal.bytes, "\r\n\x1b[?25labcdef\x1b[?25h\r\n");
+}
+
+TEST(Screen, TerminalErasesFromColumnOneIntoTheLastColumnAbove) {
+  CapturedTerminal terminal(40);
+  Screen screen(terminal);
+  screen.printText(std::string(40, 'x'));
+  ASSERT_EQ(screen.column(), 1);
+  std::string before = terminal.bytes;
+  screen.eraseBack();
+  EXPECT_EQ(terminal.bytes.substr(before.size()), "\x1b[A\x1b[40G \x1b[40G");
+  EXPECT_EQ(screen.column(), 40);
+  screen.printText("y");  // typing goes on into the last column and wraps again
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(Screen, ControlBytesOnATerminalNeverReachItRaw) {
+  CapturedTerminal terminal(80);
+  Screen screen(terminal);
+  screen.printText(std::string("\x1b[31m", 5));
+  EXPECT_EQ(terminal.bytes, "\x1b[?25l?[31m\x1b[?25h");
+}
+
+TEST(TerminalDisplay, EveryOperationsBytes) {
+  const std::pair<void (*)(Display&), const char*> cases[] = {
+      {[](Display& d) {
+         d.writeCells(
+             "a\x01\x7f"
+             "b\x1b");
+       },
+       "a??b?"},
+      {[](Display& d) { d.endLine(); }, "\r\n"},
+      {[](Display& d) { d.eraseBack(false); }, "\b \b"},
+      {[](Display& d) { d.eraseBack(true); }, "\x1b[A\x1b[80G \x1b[80G"},
+      {[](Display& d) { d.setCursorVisible(false); }, "\x1b[?25l"},
+      {[](Display& d) { d.setCursorVisible(true); }, "\x1b[?25h"},
+      {[](Display& d) { d.bell(); }, "\a"},
+      {[](Display& d) { d.home(false); }, "\x1b[H"},
+      {[](Display& d) { d.home(true); }, "\x1b[H\x1b[2J"},
+      {[](Display& d) { d.moveCursor(1, 0); }, "\x1b[C"},
+      {[](Display& d) { d.moveCursor(-1, 0); }, "\x1b[D"},
+      {[](Display& d) { d.moveCursor(0, -1); }, "\x1b[A"},
+      {[](Display& d) { d.moveCursor(0, 1); }, "\x1b[B"},
+  };
+  for (const auto& [operation, expected] : cases) {
+    CapturedTerminal terminal(80);
+    operation(terminal);
+    EXPECT_EQ(terminal.bytes, expected);
+  }
+}
+
+}  // namespace
+}  // namespace console

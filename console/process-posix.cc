@@ -1,0 +1,92 @@
+// The process on POSIX systems: the standard descriptors and the signals made fit for the
+// run, the terminal given back on exit and before the default action of the signals that end
+// the process (SIGINT, SIGTERM, SIGHUP and SIGQUIT; those ignored at start stay ignored).
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include "console/posix_calls.h"
+#include "console/process.h"
+#include "console/terminal-posix.h"
+
+namespace console {
+
+TerminalState terminal;
+
+namespace {
+
+// The working storage held for the run: a system that cannot give it fails at once with the
+// start-up message instead of midway.
+constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
+
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+bool ignoredAtStart(int signal) {
+  struct sigaction current {};
+  return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void onFatalSignal(int signal) {
+  int savedErrno = errno;
+  giveConsoleBack();
+  // SA_RESETHAND has put the default action back; it takes effect when the handler returns.
+  raise(signal);
+  // cppcheck-suppress unreachableCode ; raise returns: the signal is blocked in its handler
+  errno = savedErrno;
+}
+
+}  // namespace
+
+void prepareProcess() {
+  // A descriptor closed at start would be taken by the first file opened, and the console's
+  // text would then land in that file. Without /dev/null, the reading end of a pipe whose
+  // other end is closed does: it reads as at its end and refuses every write.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int opened = retryInterrupted([] { return ::open("/dev/null", O_RDWR); });
+    int ends[2];
+    if (opened < 0 && pipe(ends) == 0) {
+      ::close(ends[1]);
+      opened = ends[0];
+    }
+    if (opened >= 0 && opened != fd) {
+      dup2(opened, fd);
+      ::close(opened);
+    }
+  }
+  // A closed pipe and a file-size limit become the errors EPIPE and EFBIG of the writes that
+  // meet them, instead of signals that end the run without its message.
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}
+
+std::size_t workingStorageBytes() { return kWorkingStorage; }
+
+std::vector<std::string> commandWords(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void installConsoleGuards() {
+  if (terminal.guardsInstalled) return;
+  terminal.guardsInstalled = true;
+  std::atexit(giveConsoleBack);
+  for (int signal : kFatalSignals) {
+    if (ignoredAtStart(signal)) continue;
+    struct sigaction action {};
+    action.sa_handler = onFatalSignal;
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+  }
+  terminal.suspendHandled = !ignoredAtStart(SIGTSTP);
+}
+
+void giveConsoleBack() {
+  showHiddenCursor();
+  giveKeyboardModesBack();
+}
+
+}  // namespace console

@@ -1,0 +1,73 @@
+// The process on Windows: a free standard descriptor gets the null device, the system's own
+// dialogue about a device fault is switched off, and the console is given back on exit and
+// when the system ends the process (Ctrl-Break, closing the window).
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "console/console-win32.h"
+#include "console/process.h"
+
+namespace console {
+
+ConsoleState consoleState;
+
+namespace {
+
+// The working storage held for the run: a system that cannot give it fails at once with the
+// start-up message instead of midway.
+constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
+
+BOOL WINAPI onConsoleEnding(DWORD) {
+  giveConsoleBack();
+  return FALSE;  // the system's own handling goes on and ends the process
+}
+
+// The words of the command line as the C run-time split them, in the ANSI code page.
+std::vector<std::string> narrowArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+}  // namespace
+
+HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+bool isConsoleHandle(HANDLE handle) {
+  DWORD mode;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+}
+
+void prepareProcess() {
+  // A standard descriptor free at start would be taken by the first file opened, and the
+  // console's text would then land in that file: each free one gets the null device.
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (_get_osfhandle(fd) != -1) continue;
+    int opened = _open("NUL", _O_RDWR | _O_BINARY);
+    if (opened >= 0 && opened != fd) {
+      _dup2(opened, fd);
+      _close(opened);
+    }
+  }
+  // No dialogue of the system's own about a device fault: the failing call reports it.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+std::size_t workingStorageBytes() { return kWorkingStorage; }
+
+std::vector<std::string> commandWords(int argc, char** argv) { return narrowArguments(argc, argv); }
+
+void installConsoleGuards() {
+  if (consoleState.guardsInstalled) return;
+  consoleState.guardsInstalled = true;
+  std::atexit(giveConsoleBack);
+  SetConsoleCtrlHandler(onConsoleEnding, TRUE);
+}
+
+void giveConsoleBack() {
+  giveKeyboardModesBack();
+  giveDisplayBack();
+}
+
+}  // namespace console
