@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "console/dos/machine.h"
+#include "console/open_files.h"
 
 namespace console {
 

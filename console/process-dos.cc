@@ -6,12 +6,13 @@
 #include "console/process-dos.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "console/display-dos.h"
 #include "console/dos/command_tail.h"
 #include "console/dos/machine.h"
+#include "console/errors.h"
 #include "console/process.h"
-#include "console/text.h"
 
 extern "C" {
 void criticalErrorEntry();
@@ -72,6 +73,12 @@ void prepareProcess() {
   }
 }
 
+std::size_t workingStorageBytes() {
+  // A .COM program holds code, data, heap and stack in one 64 KiB segment; its texts together
+  // never take more than a few hundred bytes.
+  return 2048;
+}
+
 std::vector<std::string> commandWords(int, char**) {
   std::uint8_t tail[dos::kCommandTailBytes];
   std::uint16_t segment = dos::programSegment();
@@ -88,10 +95,11 @@ void installConsoleGuards() {
 
 void giveConsoleBack() {
   giveDisplayBack();
-  for (TakenVector& vector : process.vectors) {
-    if (!vector.taken) continue;
-    dos::setInterruptVector(vector.number, vector.systemSegment, vector.systemOffset);
-    vector.taken = false;
+  // In reverse: Ctrl-Break's last.
+  for (auto vector = std::rbegin(process.vectors); vector != std::rend(process.vectors); ++vector) {
+    if (!vector->taken) continue;
+    dos::setInterruptVector(vector->number, vector->systemSegment, vector->systemOffset);
+    vector->taken = false;
   }
 }
 

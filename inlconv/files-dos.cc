@@ -14,9 +14,10 @@
 #include <string>
 
 #include "console/dos/machine.h"
+#include "console/errors.h"
 #include "console/file_errors.h"
+#include "console/open_files.h"
 #include "console/process-dos.h"
-#include "console/runtime.h"
 #include "inlconv/faults-dos.h"
 #include "inlconv/files.h"
 

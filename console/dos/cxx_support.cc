@@ -131,6 +131,9 @@ std::uint64_t __umoddi3(std::uint64_t dividend, std::uint64_t divisor) {
   dos::divideUnsigned(dividend, divisor, &remainder);
   return remainder;
 }
+std::int64_t __divmoddi4(std::int64_t dividend, std::int64_t divisor, std::int64_t* remainder) {
+  return dos::divideSigned(dividend, divisor, remainder);
+}
 std::int64_t __divdi3(std::int64_t dividend, std::int64_t divisor) {
   return dos::divideSigned(dividend, divisor, nullptr);
 }
