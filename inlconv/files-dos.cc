@@ -8,7 +8,7 @@
 //   COM1:, COM2:  never opened for use: 68 when the BIOS knows no such port, else 64
 // The read-only attribute (43h) is checked by the program too, before anything is opened for
 // writing, as not every DOS refuses the opening. The same-file guard compares the two names as
-// DOS resolves them (60h, DOS 3 and later; the names themselves on DOS 2).
+// DOS resolves them (60h, DOS 3 and later; on DOS 2 as the program resolves them the same way).
 #include <cerrno>
 #include <cstdint>
 #include <string>
@@ -20,6 +20,7 @@
 #include "console/process-dos.h"
 #include "inlconv/faults-dos.h"
 #include "inlconv/files.h"
+#include "inlconv/names-dos.h"
 
 namespace inlconv {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::uint8_t kDosInterrupt = 0x21;
 constexpr std::uint8_t kPrinterInterrupt = 0x17;
 constexpr std::uint16_t kReadOnlyAttribute = 0x01;
 constexpr std::uint16_t kResolvedNameBytes = 128;
+constexpr std::uint16_t kCurrentDirectoryBytes = 64;
 
 // The BIOS data area's port addresses: the serial ports from 0, the printers from 8.
 constexpr std::uint16_t kSerialPortsField = 0x00;
@@ -98,6 +100,24 @@ dos::Registers withHandle(std::uint16_t ax, int handle) {
   return registers;
 }
 
+// The full name of `name` on DOS 2: its drive's current directory (function 47h) and the name.
+std::string resolvedByProgram(const std::string& name, int position) {
+  dos::Registers current;
+  current.ax = 0x1900;
+  dos::callInterrupt(kDosInterrupt, &current);
+  int drive = driveOfName(name, current.ax & 0xff);
+  char directory[kCurrentDirectoryBytes] = {};
+  dos::Registers registers;
+  registers.ax = 0x4700;
+  registers.dx = static_cast<std::uint16_t>(drive + 1);
+  registers.si = offsetOf(directory);
+  DosResult result = callDos(registers);
+  if (result.deviceFault >= 0) stopWith(result, position);
+  if (result.failed()) return name;
+  directory[kCurrentDirectoryBytes - 1] = 0;
+  return fullDosName(name, drive, directory);
+}
+
 // An existing file with the read-only attribute stops with the error for access denied. A
 // name that DOS does not find passes: opening or creating it reports what is wrong with it.
 void refuseReadOnly(const std::string& name, int position) {
@@ -108,13 +128,14 @@ void refuseReadOnly(const std::string& name, int position) {
   }
 }
 
-// The name as DOS resolves it (drive, directories, capitals), or the name itself where DOS
-// cannot tell (before version 3, or a name it cannot resolve, which then fails on its own).
+// The name as DOS resolves it (drive, directories from the root, capitals): by DOS itself from
+// version 3 on; before it by the program, from the drive's current directory. A name that
+// DOS cannot resolve stays as it is: opening or creating it fails on its own.
 std::string resolvedName(const std::string& name, int position) {
   dos::Registers version;
   version.ax = 0x3000;
   dos::callInterrupt(kDosInterrupt, &version);
-  if ((version.ax & 0xff) < 3) return name;
+  if ((version.ax & 0xff) < 3) return resolvedByProgram(name, position);
   char resolved[kResolvedNameBytes] = {};
   dos::Registers registers;
   registers.ax = 0x6000;

@@ -60,6 +60,7 @@ for count in 1 6 11 1000 32767 32768; do
 done
 printf '\xb4\x09\xcd\x21\xcd\x20' >"$drive/SIX.COM"
 cp "$drive/R6.BIN" "$drive/REDIR.BIN"
+cp "$drive/R11.BIN" "$drive/DOS2.BIN"
 cp "$drive/SIX.COM" "$scratch/linux/"
 (cd "$scratch/linux" && "$inlconv" SIX.COM </dev/null >/dev/null 2>&1)
 : >"$drive/EMPTY.COM"
@@ -80,6 +81,7 @@ keys HELP.KEY Enter A.B Enter Enter
 keys LIMIT.KEY "$(printf '%256s' '' | tr ' ' A)"
 keys KYBD.KEY SIX Enter KYBD: Enter
 keys SAME.KEY SIX Enter 'c:\.\six.com' Enter
+keys SAME2.KEY SIX Enter 'sub\..\six.com' Enter
 keys SCREEN.KEY SIX Enter SCRN: Enter
 keys NULLOUT.KEY SIX Enter NULL: Enter
 keys PRINTER1.KEY SIX Enter LPT1: Enter
@@ -147,6 +149,10 @@ done
   echo "INLCONV.COM REDIR.BIN > REDIR.TXT"
   echo "ver set 1 0"
   echo "SCRDUMP /V3 /L2 /C70 OLDDOS.TXT INLCONV.COM SIX"
+  # DOS 2, which cannot resolve names itself.
+  echo "ver set 2 0"
+  echo "SCRDUMP /V3 /KSAME2.KEY SAME2.TXT INLCONV.COM"
+  echo "SCRDUMP /V3 DOS2.TXT INLCONV.COM DOS2.BIN"
   echo "ver set 5 0"
   # The last case, as the recorder ends the program when the keys run out: no vector of it
   # is given back then.
@@ -322,6 +328,11 @@ check_eq "OLDDOS: the message, wrapped at column 80" "$(report_screen OLDDOS.TXT
 check_run OLDDOS "3 13" "none"
 check_eq "redirected, standard output gets nothing" "$(stat -c %s "$drive/REDIR.TXT" 2>&1)" "0"
 cmp -s "$drive/REDIR.INC" "$scratch/linux/R6.INC" || fail "redirected, the conversion is done"
+check_error SAME2 55 220 12
+check_eq "SAME2: on DOS 2 the input is untouched" "$(od -An -tx1 "$drive/SIX.COM")" \
+  " b4 09 cd 21 cd 20"
+cmp -s "$drive/DOS2.INC" "$scratch/linux/R11.INC" || fail "DOS2: the include file on DOS 2"
+check_run DOS2 "2 1"
 
 # The dialogue on Linux, in a terminal as large, shows the same screen.
 pane_open 80 25 "$inlconv"
