@@ -1,7 +1,7 @@
-# The DOS build (the "dos" preset): .COM programs for DOS, from 8086 assembly, linked by the
-# system's ld into flat images with cmake/dos-com.ld. The assembly files are GNU as with
-# .code16, assembled into 32-bit objects; an .arch directive in each says which processor
-# its code needs.
+# The DOS build (the "dos" preset): .COM programs for DOS, linked by the system's ld into
+# flat images with cmake/dos-com.ld. The assembly files are GNU as with .code16, assembled
+# into 32-bit objects; an .arch directive in each says which processor its code needs. The
+# preset builds for size, as a .COM program has 64 KiB for everything.
 enable_language(ASM)
 add_compile_options($<$<COMPILE_LANGUAGE:ASM>:-m32>)
 set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
@@ -19,6 +19,8 @@ endfunction()
 # The C++ programs link the same way, each with the linker script that it names.
 set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_LINKER> -m elf_i386 --gc-sections <LINK_FLAGS> <OBJECTS> -o <TARGET>")
 
+# Each program's directory adds its own with add_dos_program under if(TARGET_DOS); the C++
+# programs build on the run-time in console/dos.
 add_subdirectory(console/dos)
 add_subdirectory(inlconv)
 add_subdirectory(procprobe)

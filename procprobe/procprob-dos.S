@@ -35,8 +35,7 @@ start:
         shl     %cl, %ax
         mov     %ax, %sp
 0:      mov     $0x3000, %ax            # the system's version first: before version 2 there
-        int     $dosCall                # is no function to read a vector or to exit with a
-                                        # code
+        int     $dosCall                # is no call to read a vector or to exit with a code
         cmp     $2, %al
         jae     1f
         call    setUpConsole
@@ -263,16 +262,18 @@ giveConsoleBack:
 # handler that was there before, so that the system ends the program as it would have, with
 # no vector left changed. A device fault is answered without the system's question: the
 # program touches no device, so the call that met it just fails (is ignored before 3.10).
+# Ctrl-Break's own vector is the first one set and the last one given back: a break that the
+# system notices during either always finds every vector taken over on record.
 
-divisionFault:
+breakKey:
         call    giveHandlersBack
         ljmp    *%cs:savedVectors+0*4
 
-overflowFault:
+divisionFault:
         call    giveHandlersBack
         ljmp    *%cs:savedVectors+1*4
 
-breakKey:
+overflowFault:
         call    giveHandlersBack
         ljmp    *%cs:savedVectors+2*4
 
@@ -280,61 +281,57 @@ deviceFault:
         mov     %cs:deviceFaultAnswer, %al
         iret
 
-# takeOverHandlers: every vector is read before the first is set, so that a Ctrl-Break at any
-# point finds all of them to give back.
+# takeOverHandlers: every vector is read before the first one is set.
 takeOverHandlers:
         xor     %si, %si
+        mov     $savedVectors, %di
 1:      mov     vectorNumbers(%si), %al
         mov     $0x35, %ah
         int     $dosCall                # ES:BX the vector
-        shl     %si
-        shl     %si
-        mov     %bx, savedVectors(%si)
-        mov     %es, savedVectors+2(%si)
-        shr     %si
-        shr     %si
+        mov     %bx, (%di)
+        mov     %es, 2(%di)
+        add     $4, %di
         inc     %si
         cmp     $vectorCount, %si
         jb      1b
+        push    %cs
+        pop     %es
+        movb    $1, handlersTaken
         xor     %si, %si
 2:      mov     vectorNumbers(%si), %al
         shl     %si
-        mov     handlers(%si), %dx      # DS:DX our handler
+        mov     handlers(%si), %dx      # DS:DX the handler here
         shr     %si
         mov     $0x25, %ah
         int     $dosCall
         inc     %si
         cmp     $vectorCount, %si
         jb      2b
-        movb    $1, %cs:handlersTaken
-        push    %cs
-        pop     %es
         ret
 
-# giveHandlersBack: every vector as found at start; all registers and the flags kept.
+# giveHandlersBack: every vector as found at start, once; all registers and the flags kept.
 giveHandlersBack:
         pushf
         push    %ax
         push    %dx
         push    %si
+        push    %di
         push    %ds
         cmpb    $0, %cs:handlersTaken
         je      2f
         movb    $0, %cs:handlersTaken
-        xor     %si, %si
-1:      mov     %cs:vectorNumbers(%si), %al
-        shl     %si
-        shl     %si
-        mov     %cs:savedVectors(%si), %dx
-        mov     %cs:savedVectors+2(%si), %ds
-        shr     %si
-        shr     %si
+        mov     $vectorCount, %si
+        mov     $savedVectors+4*vectorCount, %di
+1:      dec     %si
+        sub     $4, %di
+        mov     %cs:vectorNumbers(%si), %al
+        lds     %cs:(%di), %dx
         mov     $0x25, %ah
         int     $dosCall
-        inc     %si
-        cmp     $vectorCount, %si
-        jb      1b
+        or      %si, %si
+        jnz     1b
 2:      pop     %ds
+        pop     %di
         pop     %si
         pop     %dx
         pop     %ax
@@ -342,11 +339,11 @@ giveHandlersBack:
         ret
 
         .section .rodata, "a"
-vectorNumbers:
-        .byte   0x00, 0x04, 0x23, 0x24
+vectorNumbers:                          # Ctrl-Break, division, overflow, device fault
+        .byte   0x23, 0x00, 0x04, 0x24
         .equ    vectorCount, . - vectorNumbers
 handlers:
-        .word   divisionFault, overflowFault, breakKey, deviceFault
+        .word   breakKey, divisionFault, overflowFault, deviceFault
 
 tooOldDos:
         .ascii  "Requires DOS #2.XX/3.XX"

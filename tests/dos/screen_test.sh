@@ -2,7 +2,9 @@
 # one DOSBox session through the screen recorder (tests/dos/scrdump.S) and compares what each
 # left on the screen, the cursor, the exit code and the interrupt vectors; then compares the
 # screens that coincide with the Linux procprobe's in a terminal of the same width.
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 source_dir=$1 procprobe=$2
 need dosbox as ld tmux
@@ -175,6 +177,7 @@ check_eq "NOKEYS: no key left ends the program" "$(report_field NOKEYS.TXT exit)
 for width in 80 40; do
   for column in 1 $((width / 2 - 10)) $((width - 20)); do
     name=L${width}_$column
+    # shellcheck disable=SC2016 # the inner shell expands them
     pane_open "$width" 25 bash -c 'printf "%*s" "$1" ""; exec "$0"' "$procprobe" $((column - 1))
     pane_wait_for "[exit 0]" || continue
     linux=$(pane_screen | sed '/^\[exit 0\]$/,$d')
