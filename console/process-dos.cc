@@ -41,9 +41,11 @@ struct TakenVector {
 
 // The one run-time state of the process: the vectors to give back.
 struct ProcessState {
+  // Ctrl-Break's first, so that it gives back whatever was taken when it comes in between, and
+  // given back last.
   TakenVector vectors[5] = {
-      {0x00, divideFaultEntry}, {0x04, overflowEntry},      {0x75, coprocessorEntry},
-      {0x23, breakEntry},       {0x24, criticalErrorEntry},
+      {0x23, breakEntry},    {0x24, criticalErrorEntry}, {0x00, divideFaultEntry},
+      {0x04, overflowEntry}, {0x75, coprocessorEntry},
   };
 };
 ProcessState process;
@@ -95,7 +97,6 @@ void installConsoleGuards() {
 
 void giveConsoleBack() {
   giveDisplayBack();
-  // In reverse: Ctrl-Break's last.
   for (auto vector = std::rbegin(process.vectors); vector != std::rend(process.vectors); ++vector) {
     if (!vector->taken) continue;
     dos::setInterruptVector(vector->number, vector->systemSegment, vector->systemOffset);
