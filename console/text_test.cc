@@ -1,8 +1,11 @@
 #include "console/text.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+
+#include "console/runtime.h"
 
 namespace console {
 namespace {
@@ -35,6 +38,22 @@ TEST(TextOperationsDeathTest, JoinBeyondTheLongestTextStopsWithError15) {
         joinText(std::string(32767, 'x'), "y", 77);
       },
       testing::ExitedWithCode(0), "^\nError 15  at pgm-ctr: 77 $");
+}
+
+TEST(TextOperationsDeathTest, RunningOutOfStorageStopsWithError14AtTheStepMakingTheText) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer's allocator ends the run itself on an impossible request";
+#else
+  // More than any system can give: the working storage is given up first, then the step
+  // that makes the text stops.
+  EXPECT_EXIT(
+      {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        startUp(0, nullptr);
+        makeText(123, [] { return std::string(std::size_t{1} << 60, 'x'); });
+      },
+      testing::ExitedWithCode(0), "^\nError 14  at pgm-ctr: 123 $");
+#endif
 }
 
 }  // namespace

@@ -60,6 +60,15 @@ pane_keys yz
 expect "typing goes on across the edge" "z" line "$((y + 1))"
 pane_close
 
+# --- Keys typed before the program takes the keyboard are kept as typing. -------------------
+pane_open 80 25 bash -c 'sleep 1; exec "$0"' "$inlconv"
+pane_keys -l xyz
+pane_wait_for "$prompt_in"
+expect "keys typed ahead are in the entry" "${prompt_in} xyz" line 8
+pane_keys BSpace
+expect "and erased as typing" "${prompt_in} xy" line 8
+pane_close
+
 # --- The error stop after the dialogue gives the terminal back too. -------------------------
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"

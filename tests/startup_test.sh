@@ -12,7 +12,7 @@ for program in "$@"; do
     rm -f probe.*
     out=$(ulimit -v "$limit"; "$program" probe </dev/null 2>&1; echo "[exit $?]")
     case "$out" in
-      "$message[exit 0]")
+      "${message}[exit 0]")
         seen=message
         check_eq "no file touched at $limit KiB" "$(ls)" "" ;;
       *"[exit 127]") ;;  # the loader could not map the program

@@ -1,10 +1,11 @@
 # The Windows programs end to end under wine: procprobe's line, conversions byte-identical to
 # a Linux build's, the error stops, the devices, and the dialogue in a real console (a tmux
 # pane, which wine's console draws into).
-# Usage: windows_test.sh INLCONV.EXE PROCPROBE.EXE [LINUX_INLCONV]
+# Usage: windows_test.sh INLCONV.EXE PROCPROBE.EXE [LINUX_INLCONV] [KEYFEED.EXE]
 source "$(dirname "$0")/lib.sh"
 need tmux xxd realpath
 inlconv=$(realpath "$1") procprobe=$(realpath "$2") reference=${3:+$(realpath "$3")}
+keyfeed=${4:+$(realpath "$4")}
 wine=$here/../cmake/wine.sh
 command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]] ||
   { echo "skipped: wine64 is not installed" >&2; exit 77; }
@@ -95,6 +96,36 @@ pane_keys Enter
 pane_wait_for "[exit 0]"
 expect "the report after the dialogue" "Conversion is complete.  6  bytes read." line 10
 check_eq "the terminal is given back" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+
+# Key events a terminal cannot send, put into the console's input before inlconv starts
+# (tests/keyfeed.c): each is VK,CHARACTER,CONTROLKEYS[,REPEAT].
+if [[ -x $keyfeed ]]; then
+  windows_name() { local path=$1; echo "Z:${path//\//\\}"; }
+  altgr=0x9 left_alt=0x2 left_ctrl=0x8
+  letter() { printf '0x%x,0x%x,0 ' "'${1^^}" "'$1"; }  # a letter key, unshifted
+  enter="0x0d,0x0d,0"
+  feed() { pane_open 80 25 "$wine" "$keyfeed" "$1" "$(windows_name "$inlconv")"; }
+  # a, AltGr+Q's @, AltGr+E's euro sign, a Cyrillic zhe, Alt+C, b three times by its repeat
+  # count, Ctrl+Left, Alt+Left, Ctrl+Enter's 10, Ctrl+Backspace's 127, then Enter twice.
+  feed "$(letter a)0x51,0x40,$altgr 0x45,0x20ac,$altgr 0x36,0x436,0 0x43,0x63,$left_alt \
+0x42,0x62,0,3 0x25,0,$left_ctrl 0x25,0,$left_alt 0x0d,0x0a,$left_ctrl 0x08,0x7f,$left_ctrl \
+$enter $enter"
+  pane_wait_for "[exit 0]"
+  expect "AltGr's character and the repeat count taken; non-ASCII, Alt and Ctrl keys not" \
+    "$prompt_in a@bbb" line 8
+  check_eq "the name typed so" "$(ls a@bbb.*)" "a@bbb.COM
+a@bbb.INC"
+  # x, y, then Escape and Enter with no time between them: the entry is erased and empty.
+  feed "$(letter x)$(letter y)0x1b,0x1b,0 $enter $(letter q)$enter $enter"
+  pane_wait_for "[exit 0]"
+  expect "Escape then Enter at once: the help text again" \
+    "This program will convert COM files to \$INCLUDE files" line 9
+  expect "after the empty entry" "$prompt_in" line 8
+  check_eq "and then the next name" "$(ls q.*)" "q.COM
+q.INC"
+else
+  echo "no keyfeed.exe given: the console's key events are not tested end to end" >&2
+fi
 
 # The error stop in the console: the cursor stood in column 1, so one line stays empty.
 pane_open 80 25 "$wine" "$inlconv" nodir/x
