@@ -16,5 +16,11 @@ function(add_dos_program target name)
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()
 
-# Each program's directory adds its own with add_dos_program under if(TARGET_DOS).
+# The C++ programs link the same way, each with the linker script that it names.
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_LINKER> -m elf_i386 --gc-sections <LINK_FLAGS> <OBJECTS> -o <TARGET>")
+
+# Each program's directory adds its own with add_dos_program under if(TARGET_DOS); the C++
+# programs build on the run-time in console/dos.
+add_subdirectory(console/dos)
+add_subdirectory(inlconv)
 add_subdirectory(procprobe)

@@ -1,0 +1,20 @@
+// Closing a file of the run on DOS (function 3Eh); DOS's error code goes to errno, as the
+// system's error of a close does elsewhere.
+#include <cerrno>
+
+#include "console/dos/machine.h"
+#include "console/open_files.h"
+
+namespace console {
+
+int closeFile(int fd) {
+  dos::Registers registers;
+  registers.ax = 0x3e00;
+  registers.bx = static_cast<std::uint16_t>(fd);
+  dos::callInterrupt(0x21, &registers);
+  if (!registers.carry()) return 0;
+  errno = registers.ax;
+  return -1;
+}
+
+}  // namespace console
