@@ -19,6 +19,11 @@
 //   ESC [ C, ESC [ D, ESC [ A, ESC [ B
 //                 the cursor right, left, up, down: bytes 28 to 31 of a text
 //
+// A terminal that cannot move its cursor (TERM=dumb: editors' shell buffers, some logs) gets
+// none of the escape sequences: the cursor stays as it is, bytes 11, 12 and 28 to 31 do
+// nothing, and erasing is BS " " BS on the cursor's line only; the line reader shows its line
+// again below where erasing would have to go up.
+//
 // Output that is no terminal gets the stream display's bytes with "\n" line ends. Every write
 // is whole: an interrupted write is tried again, a full non-blocking one waits with poll, and
 // one that meets a closed pipe (SIGPIPE is ignored) or a hung-up terminal ends the console's
@@ -28,6 +33,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -52,6 +58,12 @@ int terminalWidth() {
   winsize size{};
   if (ioctl(kDisplayFd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
   return size.ws_col;
+}
+
+// Whether the terminal says it cannot move its cursor.
+bool isDumbTerminal() {
+  const char* kind = std::getenv("TERM");
+  return kind != nullptr && std::string_view(kind) == "dumb";
 }
 
 // The ESC [ <n> G that puts the cursor into column n.
@@ -87,11 +99,13 @@ void TerminalDisplay::endLine() { send("\r\n"); }
 
 void TerminalDisplay::eraseBack(bool atLeftEdge) {
   if (!atLeftEdge) return send("\b \b");
+  if (!movesCursor_) return;  // never asked: reachesLineAbove says no
   std::string lastColumn = toColumn(width_);
   send("\x1b[A" + lastColumn + " " + lastColumn);
 }
 
 void TerminalDisplay::setCursorVisible(bool visible) {
+  if (!movesCursor_) return;
   // Marked hidden before the bytes go and shown after, so that a signal in between shows it.
   if (!visible) terminal.cursorHidden = 1;
   send(visible ? kShowCursor : kHideCursor);
@@ -100,9 +114,12 @@ void TerminalDisplay::setCursorVisible(bool visible) {
 
 void TerminalDisplay::bell() { send("\a"); }
 
-void TerminalDisplay::home(bool clear) { send(clear ? "\x1b[H\x1b[2J" : "\x1b[H"); }
+void TerminalDisplay::home(bool clear) {
+  if (movesCursor_) send(clear ? "\x1b[H\x1b[2J" : "\x1b[H");
+}
 
 void TerminalDisplay::moveCursor(int columns, int lines) {
+  if (!movesCursor_) return;
   if (columns > 0) send("\x1b[C");
   if (columns < 0) send("\x1b[D");
   if (lines < 0) send("\x1b[A");
@@ -124,7 +141,7 @@ Display& openDisplay() {
   static std::optional<StreamDisplay> streamDisplay;
   if (terminalDisplay) return *terminalDisplay;
   if (streamDisplay) return *streamDisplay;
-  if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth());
+  if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth(), !isDumbTerminal());
   return streamDisplay.emplace(80, "\n");
 }
 

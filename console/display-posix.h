@@ -8,17 +8,20 @@
 
 namespace console {
 
-/// A terminal on standard output, driven with escape sequences.
+/// A terminal on standard output, driven with escape sequences; or one that cannot move its
+/// cursor (TERM=dumb), which gets none.
 class TerminalDisplay : public Display {
  public:
-  /// A terminal of `width` columns.
-  explicit TerminalDisplay(int width) : width_(width) {}
+  /// A terminal of `width` columns; `movesCursor` false for one that takes no escape sequence.
+  explicit TerminalDisplay(int width, bool movesCursor = true)
+      : width_(width), movesCursor_(movesCursor) {}
 
   int width() const override { return width_; }
   int startColumn() const override;
   void writeCells(std::string_view cells) override;
   void endLine() override;
   void eraseBack(bool atLeftEdge) override;
+  bool reachesLineAbove() const override { return movesCursor_; }
   void setCursorVisible(bool visible) override;
   void bell() override;
   void home(bool clear) override;
@@ -30,6 +33,7 @@ class TerminalDisplay : public Display {
 
  private:
   int width_;
+  bool movesCursor_;
 };
 
 }  // namespace console

@@ -14,7 +14,8 @@ namespace {
 // A terminal display whose bytes are caught.
 class CapturedTerminal : public TerminalDisplay {
  public:
-  explicit CapturedTerminal(int width) : TerminalDisplay(width) {}
+  explicit CapturedTerminal(int width, bool movesCursor = true)
+      : TerminalDisplay(width, movesCursor) {}
   std::string bytes;
 
  protected:
@@ -76,6 +77,17 @@ TEST(TerminalDisplay, EveryOperationsBytes) {
     operation(terminal);
     EXPECT_EQ(terminal.bytes, expected);
   }
+}
+
+TEST(TerminalDisplay, ADumbTerminalGetsNoEscapeSequences) {
+  CapturedTerminal terminal(10, false);
+  EXPECT_FALSE(terminal.reachesLineAbove());
+  Screen screen(terminal);
+  screen.printText("abcdefghijk");
+  screen.eraseBack();
+  screen.printText("\x0b\x0c\x1c\x1d\x1e\x1f\a");
+  screen.showCursor();
+  EXPECT_EQ(terminal.bytes, "\r\nabcdefghij\r\nk\b \b\a");
 }
 
 }  // namespace
