@@ -86,44 +86,61 @@ void TerminalDisplay::writeCells(std::string_view cells) {
       ++run;
     }
     if (run == 0) {
-      send("?");
+      put("?");
       run = 1;
     } else {
-      send(cells.substr(0, run));
+      put(cells.substr(0, run));
     }
     cells.remove_prefix(run);
   }
 }
 
-void TerminalDisplay::endLine() { send("\r\n"); }
+void TerminalDisplay::endLine() { put("\r\n"); }
 
 void TerminalDisplay::eraseBack(bool atLeftEdge) {
-  if (!atLeftEdge) return send("\b \b");
+  if (!atLeftEdge) return put("\b \b");
   if (!movesCursor_) return;  // never asked: reachesLineAbove says no
   std::string lastColumn = toColumn(width_);
-  send("\x1b[A" + lastColumn + " " + lastColumn);
+  put("\x1b[A" + lastColumn + " " + lastColumn);
 }
 
 void TerminalDisplay::setCursorVisible(bool visible) {
   if (!movesCursor_) return;
-  // Marked hidden before the bytes go and shown after, so that a signal in between shows it.
-  if (!visible) terminal.cursorHidden = 1;
-  send(visible ? kShowCursor : kHideCursor);
-  if (visible) terminal.cursorHidden = 0;
+  if (!visible) {
+    // Marked hidden before the bytes go and shown after, so that a signal in between shows
+    // it. The hiding and the item's bytes go as one write, the showing as the next.
+    terminal.cursorHidden = 1;
+    held_ = kHideCursor;
+    holding_ = true;
+    return;
+  }
+  if (holding_) send(held_);
+  holding_ = false;
+  held_.clear();
+  send(kShowCursor);
+  terminal.cursorHidden = 0;
 }
 
-void TerminalDisplay::bell() { send("\a"); }
+void TerminalDisplay::bell() { put("\a"); }
 
 void TerminalDisplay::home(bool clear) {
-  if (movesCursor_) send(clear ? "\x1b[H\x1b[2J" : "\x1b[H");
+  if (movesCursor_) put(clear ? "\x1b[H\x1b[2J" : "\x1b[H");
 }
 
 void TerminalDisplay::moveCursor(int columns, int lines) {
   if (!movesCursor_) return;
-  if (columns > 0) send("\x1b[C");
-  if (columns < 0) send("\x1b[D");
-  if (lines < 0) send("\x1b[A");
-  if (lines > 0) send("\x1b[B");
+  if (columns > 0) put("\x1b[C");
+  if (columns < 0) put("\x1b[D");
+  if (lines < 0) put("\x1b[A");
+  if (lines > 0) put("\x1b[B");
+}
+
+void TerminalDisplay::put(std::string_view bytes) {
+  if (holding_) {
+    held_.append(bytes);
+  } else {
+    send(bytes);
+  }
 }
 
 void TerminalDisplay::send(std::string_view bytes) { writeDisplay(bytes); }

@@ -2,6 +2,7 @@
 // are listed and explained).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/display.h"
@@ -32,8 +33,14 @@ class TerminalDisplay : public Display {
   virtual void send(std::string_view bytes);
 
  private:
+  // Sends `bytes`, or holds them while the cursor is hidden, so that the hiding and an item's
+  // bytes go to the terminal as one write.
+  void put(std::string_view bytes);
+
   int width_;
   bool movesCursor_;
+  bool holding_ = false;
+  std::string held_;
 };
 
 }  // namespace console

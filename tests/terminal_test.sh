@@ -39,14 +39,16 @@ converts_six() {
 pane_cursor_shown() { tmux -L "$pane_socket" display -p '#{cursor_flag}'; }
 
 # --- A fatal signal while the cursor is hidden shows it again. -----------------------------
-# The report's first write hides the cursor for its first item; SIGTERM comes at the second
-# (a terminal leaves that write undone: the signal comes first).
+# The report's first write hides the cursor and writes the first item; SIGTERM comes at the
+# second, which would show it again (a terminal leaves that write undone: the signal comes
+# first).
 traced write:signal=TERM:when=2 six.com
 pane_wait_for "[exit 143]"
 check_eq "the cursor is shown again after SIGTERM" "$(pane_cursor_shown)" "1"
 
 # --- Stopped outside a read: after fg the keyboard is taken again before the next key. --------
-# Ctrl-Z (SIGTSTP) comes at the first help line's write, so the program stops while writing.
+# Ctrl-Z (SIGTSTP) comes at the second write of the first help line, so the program stops
+# while writing.
 traced write:signal=TSTP:when=2
 wait_for_file "$scratch/stopped"
 check_eq "the terminal given back while stopped" "$(pane_modes)" "$(cat "$scratch/before")"
