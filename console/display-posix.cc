@@ -19,6 +19,11 @@
 //   ESC [ C, ESC [ D, ESC [ A, ESC [ B
 //                 the cursor right, left, up, down: bytes 28 to 31 of a text
 //
+// A terminal that cannot move its cursor (TERM=dumb: editors' shell buffers, some logs) gets
+// none of the escape sequences: the cursor stays as it is, bytes 11, 12 and 28 to 31 do
+// nothing, and erasing is BS " " BS on the cursor's line only; the line reader shows its line
+// again below where erasing would have to go up.
+//
 // Output that is no terminal gets the stream display's bytes with "\n" line ends. Every write
 // is whole: an interrupted write is tried again, a full non-blocking one waits with poll, and
 // one that meets a closed pipe (SIGPIPE is ignored) or a hung-up terminal ends the console's
@@ -28,6 +33,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -54,6 +60,12 @@ int terminalWidth() {
   return size.ws_col;
 }
 
+// Whether the terminal says it cannot move its cursor.
+bool isDumbTerminal() {
+  const char* kind = std::getenv("TERM");
+  return kind != nullptr && std::string_view(kind) == "dumb";
+}
+
 // The ESC [ <n> G that puts the cursor into column n.
 std::string toColumn(int column) { return "\x1b[" + std::to_string(column) + "G"; }
 
@@ -74,39 +86,61 @@ void TerminalDisplay::writeCells(std::string_view cells) {
       ++run;
     }
     if (run == 0) {
-      send("?");
+      put("?");
       run = 1;
     } else {
-      send(cells.substr(0, run));
+      put(cells.substr(0, run));
     }
     cells.remove_prefix(run);
   }
 }
 
-void TerminalDisplay::endLine() { send("\r\n"); }
+void TerminalDisplay::endLine() { put("\r\n"); }
 
 void TerminalDisplay::eraseBack(bool atLeftEdge) {
-  if (!atLeftEdge) return send("\b \b");
+  if (!atLeftEdge) return put("\b \b");
+  if (!movesCursor_) return;  // never asked: reachesLineAbove says no
   std::string lastColumn = toColumn(width_);
-  send("\x1b[A" + lastColumn + " " + lastColumn);
+  put("\x1b[A" + lastColumn + " " + lastColumn);
 }
 
 void TerminalDisplay::setCursorVisible(bool visible) {
-  // Marked hidden before the bytes go and shown after, so that a signal in between shows it.
-  if (!visible) terminal.cursorHidden = 1;
-  send(visible ? kShowCursor : kHideCursor);
-  if (visible) terminal.cursorHidden = 0;
+  if (!movesCursor_) return;
+  if (!visible) {
+    // Marked hidden before the bytes go and shown after, so that a signal in between shows
+    // it. The hiding and the item's bytes go as one write, the showing as the next.
+    terminal.cursorHidden = 1;
+    held_ = kHideCursor;
+    holding_ = true;
+    return;
+  }
+  if (holding_) send(held_);
+  holding_ = false;
+  held_.clear();
+  send(kShowCursor);
+  terminal.cursorHidden = 0;
 }
 
-void TerminalDisplay::bell() { send("\a"); }
+void TerminalDisplay::bell() { put("\a"); }
 
-void TerminalDisplay::home(bool clear) { send(clear ? "\x1b[H\x1b[2J" : "\x1b[H"); }
+void TerminalDisplay::home(bool clear) {
+  if (movesCursor_) put(clear ? "\x1b[H\x1b[2J" : "\x1b[H");
+}
 
 void TerminalDisplay::moveCursor(int columns, int lines) {
-  if (columns > 0) send("\x1b[C");
-  if (columns < 0) send("\x1b[D");
-  if (lines < 0) send("\x1b[A");
-  if (lines > 0) send("\x1b[B");
+  if (!movesCursor_) return;
+  if (columns > 0) put("\x1b[C");
+  if (columns < 0) put("\x1b[D");
+  if (lines < 0) put("\x1b[A");
+  if (lines > 0) put("\x1b[B");
+}
+
+void TerminalDisplay::put(std::string_view bytes) {
+  if (holding_) {
+    held_.append(bytes);
+  } else {
+    send(bytes);
+  }
 }
 
 void TerminalDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
@@ -124,7 +158,7 @@ Display& openDisplay() {
   static std::optional<StreamDisplay> streamDisplay;
   if (terminalDisplay) return *terminalDisplay;
   if (streamDisplay) return *streamDisplay;
-  if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth());
+  if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth(), !isDumbTerminal());
   return streamDisplay.emplace(80, "\n", isRegularFile(kDisplayFd));
 }
 

@@ -2,23 +2,27 @@
 // are listed and explained).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/display.h"
 
 namespace console {
 
-/// A terminal on standard output, driven with escape sequences.
+/// A terminal on standard output, driven with escape sequences; or one that cannot move its
+/// cursor (TERM=dumb), which gets none.
 class TerminalDisplay : public Display {
  public:
-  /// A terminal of `width` columns.
-  explicit TerminalDisplay(int width) : width_(width) {}
+  /// A terminal of `width` columns; `movesCursor` false for one that takes no escape sequence.
+  explicit TerminalDisplay(int width, bool movesCursor = true)
+      : width_(width), movesCursor_(movesCursor) {}
 
   int width() const override { return width_; }
   int startColumn() const override;
   void writeCells(std::string_view cells) override;
   void endLine() override;
   void eraseBack(bool atLeftEdge) override;
+  bool reachesLineAbove() const override { return movesCursor_; }
   void setCursorVisible(bool visible) override;
   void bell() override;
   void home(bool clear) override;
@@ -29,7 +33,14 @@ class TerminalDisplay : public Display {
   virtual void send(std::string_view bytes);
 
  private:
+  // Sends `bytes`, or holds them while the cursor is hidden, so that the hiding and an item's
+  // bytes go to the terminal as one write.
+  void put(std::string_view bytes);
+
   int width_;
+  bool movesCursor_;
+  bool holding_ = false;
+  std::string held_;
 };
 
 }  // namespace console

@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "console/screen.h"
 
 namespace console {
 namespace {
 
-// A terminal display whose bytes are caught.
+// A terminal display whose bytes are caught, and each write of them.
 class CapturedTerminal : public TerminalDisplay {
  public:
-  explicit CapturedTerminal(int width) : TerminalDisplay(width) {}
+  explicit CapturedTerminal(int width, bool movesCursor = true)
+      : TerminalDisplay(width, movesCursor) {}
   std::string bytes;
+  std::vector<std::string> writes;
 
  protected:
-  void send(std::string_view sent) override { bytes.append(sent); }
+  void send(std::string_view sent) override {
+    bytes.append(sent);
+    writes.emplace_back(sent);
+  }
 };
 
 TEST(Screen, TerminalGetsCarriageReturnsAndHidesTheCursorPerItem) {
@@ -61,7 +67,11 @@ TEST(TerminalDisplay, EveryOperationsBytes) {
       {[](Display& d) { d.endLine(); }, "\r\n"},
       {[](Display& d) { d.eraseBack(false); }, "\b \b"},
       {[](Display& d) { d.eraseBack(true); }, "\x1b[A\x1b[80G \x1b[80G"},
-      {[](Display& d) { d.setCursorVisible(false); }, "\x1b[?25l"},
+      {[](Display& d) {
+         d.setCursorVisible(false);
+         d.setCursorVisible(true);
+       },
+       "\x1b[?25l\x1b[?25h"},
       {[](Display& d) { d.setCursorVisible(true); }, "\x1b[?25h"},
       {[](Display& d) { d.bell(); }, "\a"},
       {[](Display& d) { d.home(false); }, "\x1b[H"},
@@ -76,6 +86,25 @@ TEST(TerminalDisplay, EveryOperationsBytes) {
     operation(terminal);
     EXPECT_EQ(terminal.bytes, expected);
   }
+}
+
+TEST(TerminalDisplay, AnItemGoesWithTheHidingAsOneWriteAndTheShowingAsTheNext) {
+  CapturedTerminal terminal(10);
+  Screen screen(terminal);
+  screen.setColumn(9);
+  screen.printText("abcd");
+  EXPECT_EQ(terminal.writes, (std::vector<std::string>{"\r\n", "\x1b[?25labcd", "\x1b[?25h"}));
+}
+
+TEST(TerminalDisplay, ADumbTerminalGetsNoEscapeSequences) {
+  CapturedTerminal terminal(10, false);
+  EXPECT_FALSE(terminal.reachesLineAbove());
+  Screen screen(terminal);
+  screen.printText("abcdefghijk");
+  screen.eraseBack();
+  screen.printText("\x0b\x0c\x1c\x1d\x1e\x1f\a");
+  screen.showCursor();
+  EXPECT_EQ(terminal.bytes, "\r\nabcdefghij\r\nk\b \b\a");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ DecodedKey decodeKey(std::span<const unsigned char> pending, bool moreMayFollow,
   if (byte == kEsc) return decodeEscape(pending, moreMayFollow, rules);
   if (byte == 13) return complete(KeyKind::kEnter, 1);
   if (byte == 10) {
-    bool enter = !rules.fromTerminal && !afterCarriageReturn;
+    bool enter = (!rules.fromTerminal || rules.lineMode) && !afterCarriageReturn;
     return complete(enter ? KeyKind::kEnter : KeyKind::kIgnored, 1);
   }
   if (byte == 8 || byte == 127 || isEraseCharacter(byte, rules)) {
@@ -66,17 +66,24 @@ void KeyDecoder::push(unsigned char byte) {
     // ESC [ and one of them, so that it stays no Left-arrow, and read on to its final byte.
     pendingLength_ = 3;
   }
+  pendingInLineMode_[pendingLength_] = lineModeBytesToCome_ > 0;
+  if (lineModeBytesToCome_ > 0) --lineModeBytesToCome_;
   pending_[pendingLength_++] = byte;
 }
 
 std::optional<Key> KeyDecoder::takeKey(bool moreMayFollow) {
   if (pendingLength_ == 0) return std::nullopt;
+  KeyRules rules = rules_;
+  if (pendingInLineMode_[0]) rules.lineMode = true;
   DecodedKey decoded =
-      decodeKey({pending_, pendingLength_}, moreMayFollow, afterCarriageReturn_, rules_);
+      decodeKey({pending_, pendingLength_}, moreMayFollow, afterCarriageReturn_, rules);
   if (!decoded.complete) return std::nullopt;
   afterCarriageReturn_ = pending_[decoded.length - 1] == 13;
   pendingLength_ -= decoded.length;
-  for (std::size_t i = 0; i < pendingLength_; ++i) pending_[i] = pending_[decoded.length + i];
+  for (std::size_t i = 0; i < pendingLength_; ++i) {
+    pending_[i] = pending_[decoded.length + i];
+    pendingInLineMode_[i] = pendingInLineMode_[decoded.length + i];
+  }
   return decoded.key;
 }
 

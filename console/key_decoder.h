@@ -17,6 +17,9 @@ struct KeyRules {
   /// and as no Alt key arrives from there, ESC before a byte other than "[" or "O" is the
   /// Escape key and that byte a key of its own.
   bool fromTerminal = true;
+  /// Keys from a terminal in its own line mode (key-by-key mode could not be had): Enter
+  /// arrives there as a line feed, so a line feed that does not follow a 13 ends an entry.
+  bool lineMode = false;
 };
 
 /// The first key of some bytes, or that they only begin one.
@@ -44,6 +47,9 @@ class KeyDecoder {
   void setRules(const KeyRules& rules) { rules_ = rules; }
   /// Whether bytes of a key begun are held.
   bool holdsBytes() const { return pendingLength_ > 0; }
+  /// Says that the next `count` bytes pushed were typed while the terminal was still in its
+  /// own line mode (typed ahead before the keyboard was taken): their line feeds are Enter.
+  void typedInLineMode(std::size_t count) { lineModeBytesToCome_ = count; }
   /// Adds one byte of input, after `takeKey` found no complete key in those held.
   void push(unsigned char byte);
   /// Takes the first key from the bytes held. With `moreMayFollow` false the bytes held make a
@@ -53,7 +59,9 @@ class KeyDecoder {
  private:
   KeyRules rules_;
   unsigned char pending_[32] = {};
+  bool pendingInLineMode_[32] = {};  // which of the bytes held were typed in line mode
   std::size_t pendingLength_ = 0;
+  std::size_t lineModeBytesToCome_ = 0;
   bool afterCarriageReturn_ = false;
 };
 

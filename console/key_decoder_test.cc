@@ -66,11 +66,14 @@ TEST(DecodeKey, TableOfByteSequences) {
       KeyRules{});
 }
 
-TEST(DecodeKey, LineFeedEndsAnEntryOnlyOnOtherInputAndNotAfterACarriageReturn) {
+TEST(DecodeKey, LineFeedIsEnterUnlessKeyByKeyAndNotAfterACarriageReturn) {
   const unsigned char lineFeed[] = {10};
-  KeyRules terminal{};
+  KeyRules keyByKey{};
+  KeyRules lineMode{.lineMode = true};
   KeyRules pipe{.eraseCharacter = -1, .fromTerminal = false};
-  EXPECT_EQ(decodeKey(lineFeed, true, false, terminal).key.kind, KeyKind::kIgnored);
+  EXPECT_EQ(decodeKey(lineFeed, true, false, keyByKey).key.kind, KeyKind::kIgnored);
+  EXPECT_EQ(decodeKey(lineFeed, true, false, lineMode).key.kind, KeyKind::kEnter);
+  EXPECT_EQ(decodeKey(lineFeed, true, true, lineMode).key.kind, KeyKind::kIgnored);
   EXPECT_EQ(decodeKey(lineFeed, true, false, pipe).key.kind, KeyKind::kEnter);
   EXPECT_EQ(decodeKey(lineFeed, true, true, pipe).key.kind, KeyKind::kIgnored);
 }
@@ -111,6 +114,19 @@ std::vector<KeyKind> decodeAll(const std::string& bytes, const KeyRules& rules) 
   }
   while (std::optional<Key> key = decoder.takeKey(false)) kinds.push_back(key->kind);
   return kinds;
+}
+
+TEST(KeyDecoder, TheLineFeedsOfKeysTypedAheadInLineModeAreEnter) {
+  using K = KeyKind;
+  KeyDecoder decoder(KeyRules{});
+  decoder.typedInLineMode(4);  // Enter, "T", "A", Enter typed before the keyboard was taken
+  std::vector<KeyKind> kinds;
+  for (char byte : std::string("\nTA\nB\n")) {
+    decoder.push(static_cast<unsigned char>(byte));
+    while (std::optional<Key> key = decoder.takeKey(true)) kinds.push_back(key->kind);
+  }
+  EXPECT_EQ(kinds, (std::vector{K::kEnter, K::kCharacter, K::kCharacter, K::kEnter, K::kCharacter,
+                                K::kIgnored}));
 }
 
 TEST(KeyDecoder, HoldsTheBytesOfAKeyBegunAndRemembersACarriageReturn) {

@@ -1,15 +1,24 @@
 // The keyboard on POSIX systems: standard input, one byte at a time through the key decoder,
-// with poll for the short wait after the first byte of a key.
+// with poll for the short wait after the first byte of a key, and for a non-blocking input
+// that has nothing yet (EAGAIN is no end).
 //
 // A terminal is taken into a non-canonical mode without echo, with ISIG kept (Ctrl-C,
 // Ctrl-\ and Ctrl-Z keep their meaning) and ICRNL, INLCR, IGNCR, IXON and IEXTEN off, so
 // that Enter arrives as 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary keys; its erase
 // character is Backspace too. Output flags are never touched. Modes are switched with TCSANOW
-// so that keys typed ahead stay in the queue. Ctrl-Z gives the terminal back before the
-// program stops; when it is continued, the keyboard is taken again and the reader is told.
+// so that keys typed ahead stay in the queue; those were typed in the terminal's own line
+// mode, where Enter arrives as a line feed, so their line feeds are Enter. When the mode
+// cannot be had at all, every line feed is. The mode counts as taken until it has really been
+// given back, so that every end tries again.
+//
+// Ctrl-Z gives the terminal back before the program stops; when it is continued, the
+// keyboard is taken again before the next key is read, and the reader is told, whatever the
+// program was doing when it stopped. Where the system drops the stop (a process group that
+// no job-control shell looks after), the keyboard is simply taken again and nothing is told.
 #include "console/keyboard-posix.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -23,18 +32,32 @@
 namespace console {
 namespace {
 
+// Waits up to `waitMilliseconds` (-1: as long as it takes) for `fd` to have a byte.
+ByteArrival waitForByte(int fd, int waitMilliseconds) {
+  pollfd waiting{fd, POLLIN, 0};
+  int ready = poll(&waiting, 1, waitMilliseconds);
+  if (ready < 0) return errno == EINTR ? ByteArrival::kInterrupted : ByteArrival::kEnd;
+  return ready == 0 ? ByteArrival::kNone : ByteArrival::kByte;
+}
+
 // Waits up to `waitMilliseconds` (-1: as long as it takes) for one byte on `fd`.
 ByteArrival readByteWithin(int fd, int waitMilliseconds, unsigned char& byte) {
   if (waitMilliseconds >= 0) {
-    pollfd waiting{fd, POLLIN, 0};
-    int ready = poll(&waiting, 1, waitMilliseconds);
-    if (ready < 0) return errno == EINTR ? ByteArrival::kInterrupted : ByteArrival::kEnd;
-    if (ready == 0) return ByteArrival::kNone;
+    ByteArrival ready = waitForByte(fd, waitMilliseconds);
+    if (ready != ByteArrival::kByte) return ready;
   }
-  ssize_t got = ::read(fd, &byte, 1);
-  if (got == 1) return ByteArrival::kByte;
-  if (got < 0 && errno == EINTR) return ByteArrival::kInterrupted;
-  return ByteArrival::kEnd;  // end of input, or a terminal that has hung up
+  for (;;) {
+    ssize_t got = ::read(fd, &byte, 1);
+    if (got == 1) return ByteArrival::kByte;
+    if (got < 0 && errno == EINTR) return ByteArrival::kInterrupted;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      // A non-blocking input that another program left so: nothing yet, which is no end.
+      ByteArrival ready = waitForByte(fd, waitMilliseconds);
+      if (ready != ByteArrival::kByte) return ready;
+      continue;
+    }
+    return ByteArrival::kEnd;  // end of input, or a terminal that has hung up
+  }
 }
 
 // Sets the keyboard terminal's modes; false when the terminal refuses them.
@@ -42,31 +65,70 @@ bool setKeyboardModes(const termios& modes) {
   return retryInterrupted([&] { return tcsetattr(kKeyboardFd, TCSANOW, &modes); }) == 0;
 }
 
+void onContinue(int) { terminal.continued = 1; }
+
 void onSuspend(int) {
   int savedErrno = errno;
   giveConsoleBack();
+  terminal.continued = 0;
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   // cppcheck-suppress unreachableCode ; raise returns: the signal is blocked in its handler
   sigset_t suspend;
   sigemptyset(&suspend);
   sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);  // the program stops here until SIGCONT
+  // The program stops here until SIGCONT, whose handler runs before this call returns;
+  // unless the system drops the stop, as it does for a process group without job control.
+  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
   struct sigaction again {};
   again.sa_handler = onSuspend;
   sigemptyset(&again.sa_mask);
-  sigaction(SIGTSTP, &again, nullptr);  // no SA_RESTART: the waiting read returns to look
-  terminal.resumed = 1;
+  sigaction(SIGTSTP, &again, nullptr);  // no SA_RESTART: a waiting read returns to look
+  if (terminal.continued) {
+    terminal.resumed = 1;
+  } else {
+    terminal.keyboardTaken = 1;
+    setKeyboardModes(terminal.keyByKey);
+  }
   errno = savedErrno;
+}
+
+// Handles `signal` with `handler` for as long as the keyboard is taken, without SA_RESTART.
+void handleWhileTaken(int signal, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+// Takes the terminal on standard input into key-by-key mode; false when its modes cannot be
+// had or set. Marked taken from the first try, so that every end gives the modes back.
+bool takeKeyModes() {
+  // The state found first is the one given back, however often the mode is taken again.
+  if (!terminal.haveFound) {
+    if (retryInterrupted([] { return tcgetattr(kKeyboardFd, &terminal.found); }) != 0) {
+      return false;
+    }
+    terminal.keyByKey = terminal.found;
+    terminal.keyByKey.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    terminal.keyByKey.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
+    terminal.keyByKey.c_cc[VMIN] = 1;
+    terminal.keyByKey.c_cc[VTIME] = 0;
+    terminal.haveFound = true;
+  }
+  if (terminal.suspendHandled) {
+    handleWhileTaken(SIGCONT, onContinue);
+    handleWhileTaken(SIGTSTP, onSuspend);
+  }
+  terminal.keyboardTaken = 1;
+  return setKeyboardModes(terminal.keyByKey);
 }
 
 // The rules of standard input: a terminal's, with its erase character, or a script's.
 KeyRules standardInputRules() {
   KeyRules rules{-1, isatty(kKeyboardFd) == 1};
-  termios current{};
-  if (rules.fromTerminal && tcgetattr(kKeyboardFd, &current) == 0 &&
-      current.c_cc[VERASE] != _POSIX_VDISABLE) {
-    rules.eraseCharacter = current.c_cc[VERASE];
+  if (rules.fromTerminal && terminal.haveFound && terminal.found.c_cc[VERASE] != _POSIX_VDISABLE) {
+    rules.eraseCharacter = terminal.found.c_cc[VERASE];
   }
   return rules;
 }
@@ -77,72 +139,56 @@ ByteKeyboard& standardInput() {
   return keys;
 }
 
-// Takes the terminal on standard input into key-by-key mode; false when it is no terminal or
-// its modes cannot be had.
-bool takeKeyModes() {
-  if (isatty(kKeyboardFd) != 1) return false;
-  // The state found first is the one given back, however often the mode is taken again.
-  if (!terminal.haveFound) {
-    if (retryInterrupted([] { return tcgetattr(kKeyboardFd, &terminal.found); }) != 0) {
-      return false;
-    }
-    terminal.haveFound = true;
-  }
-  termios keys = terminal.found;
-  keys.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-  keys.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
-  keys.c_cc[VMIN] = 1;
-  keys.c_cc[VTIME] = 0;
-  if (terminal.suspendHandled) {
-    struct sigaction action {};
-    action.sa_handler = onSuspend;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTSTP, &action, nullptr);
-  }
-  terminal.keyboardTaken = 1;
-  setKeyboardModes(keys);
-  return true;
-}
-
 }  // namespace
 
 KeyArrival ByteKeyboard::nextKey(Key& key) {
   for (;;) {
+    if (terminal.resumed) {
+      terminal.resumed = 0;
+      return KeyArrival::kResumed;
+    }
     auto readByte = [this](int wait, unsigned char& byte) {
       return readByteWithin(fd_, wait, byte);
     };
     switch (readKey(decoder_, readByte, key)) {
       case ByteArrival::kByte: return KeyArrival::kKey;
-      case ByteArrival::kInterrupted:
-        if (!terminal.resumed) continue;
-        terminal.resumed = 0;
-        return KeyArrival::kResumed;
+      case ByteArrival::kInterrupted: continue;  // a Ctrl-Z sets `resumed` before this
       default: return KeyArrival::kEnd;
     }
   }
 }
 
+void ByteKeyboard::typedInLineMode(std::size_t count) { decoder_.typedInLineMode(count); }
+
 void takeKeyboard() {
-  takeKeyModes();
-  standardInput().setRules(standardInputRules());
+  bool keyByKey = isatty(kKeyboardFd) == 1 && takeKeyModes();
+  KeyRules rules = standardInputRules();
+  rules.lineMode = rules.fromTerminal && !keyByKey;
+  ByteKeyboard& keys = standardInput();
+  keys.setRules(rules);
+  int waiting = 0;
+  if (keyByKey && ioctl(kKeyboardFd, FIONREAD, &waiting) == 0 && waiting > 0) {
+    keys.typedInLineMode(static_cast<std::size_t>(waiting));
+  }
 }
 
 KeyArrival nextKey(Key& key) {
   KeyArrival arrival = standardInput().nextKey(key);
-  if (arrival == KeyArrival::kResumed) takeKeyModes();
+  if (arrival == KeyArrival::kResumed) takeKeyboard();
   return arrival;
 }
 
 void giveKeyboardBack() {
-  if (!terminal.keyboardTaken) return;
   giveKeyboardModesBack();
-  if (terminal.suspendHandled) signal(SIGTSTP, SIG_DFL);
+  if (terminal.suspendHandled) {
+    signal(SIGTSTP, SIG_DFL);
+    signal(SIGCONT, SIG_DFL);
+  }
 }
 
 void giveKeyboardModesBack() {
   if (!terminal.keyboardTaken) return;
-  setKeyboardModes(terminal.found);
-  terminal.keyboardTaken = 0;
+  if (setKeyboardModes(terminal.found)) terminal.keyboardTaken = 0;
 }
 
 }  // namespace console

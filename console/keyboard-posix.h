@@ -2,6 +2,8 @@
 // (keyboard-posix.cc, where the terminal's mode is described).
 #pragma once
 
+#include <cstddef>
+
 #include "console/key_decoder.h"
 #include "console/keyboard.h"
 
@@ -15,6 +17,8 @@ class ByteKeyboard {
   ByteKeyboard(int fd, KeyRules rules) : fd_(fd), decoder_(rules) {}
   /// The rules from now on.
   void setRules(const KeyRules& rules) { decoder_.setRules(rules); }
+  /// Says that the next `count` bytes were typed in the terminal's own line mode.
+  void typedInLineMode(std::size_t count);
   /// Waits as long as it takes for the next key: kKey, kEnd at the end of the input, or
   /// kResumed when the program was stopped and continued meanwhile.
   KeyArrival nextKey(Key& key);

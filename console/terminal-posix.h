@@ -17,11 +17,13 @@ inline constexpr int kDisplayFd = 1;
 
 /// What was taken from the terminal and must be given back.
 struct TerminalState {
-  termios found{};  ///< the keyboard terminal's modes as found, given back at the end
+  termios found{};     ///< the keyboard terminal's modes as found, given back at the end
+  termios keyByKey{};  ///< the key-by-key mode made from them
   bool haveFound = false;
   volatile sig_atomic_t keyboardTaken = 0;  ///< the key-by-key mode is in force
   volatile sig_atomic_t cursorHidden = 0;   ///< the display has hidden the cursor
   volatile sig_atomic_t resumed = 0;        ///< stopped and continued since the keyboard looked
+  volatile sig_atomic_t continued = 0;      ///< a SIGCONT came since the last Ctrl-Z
   volatile sig_atomic_t displayGone = 0;    ///< the output refused for good: nothing more goes
   bool suspendHandled = false;  ///< Ctrl-Z stops the program (SIGTSTP was not ignored at start)
   bool guardsInstalled = false;

@@ -1,8 +1,8 @@
 // Fuzzes the keyboard path: arbitrary bytes through the keyboard's reader, the key decoder
-// and the line reader's key rules, on a screen of any width that is a terminal or a stream.
-// The first byte picks the width and the display. Checked: no crash, an entry never holds
-// more than 255 characters, only characters 32 to 126, and the cursor's column stays within
-// 1 to W.
+// and the line reader's key rules, on a screen of any width. The first byte picks the width
+// and the display: a stream, a terminal, or a terminal that cannot move its cursor. Checked:
+// no crash, an entry never holds more than 255 characters, only characters 32 to 126, and
+// the cursor's column stays within 1 to W.
 #include <unistd.h>
 
 #include <cstddef>
@@ -50,12 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0 || size > 4096) return 0;  // a pipe holds it whole
   int width = 1 + data[0] % 160;
   bool terminal = (data[0] & 0x80) != 0;
+  bool movesCursor = (data[0] & 0x40) == 0;  // else a terminal that cannot go up a line
   int ends[2];
   if (pipe(ends) != 0) return 0;
   check(write(ends[1], data + 1, size - 1) == static_cast<ssize_t>(size - 1));
   close(ends[1]);
 
-  QuietTerminal terminalDisplay(width);
+  QuietTerminal terminalDisplay(width, movesCursor);
   QuietStream streamDisplay(width);
   console::Display* display = &streamDisplay;
   if (terminal) display = &terminalDisplay;
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       held.clear();
       continue;
     }
-    inlconv::applyKey(key, held, screen);
+    inlconv::applyKey(key, "> ", held, screen);
     checkEntry(held);
     check(screen.column() >= 1 && screen.column() <= width);
   }

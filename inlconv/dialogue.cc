@@ -1,5 +1,6 @@
 #include "inlconv/dialogue.h"
 
+#include <algorithm>
 #include <span>
 
 #include "console/keyboard.h"
@@ -40,7 +41,32 @@ std::string commandTail(std::span<const std::string> words, int position) {
   });
 }
 
-void applyKey(const console::Key& key, std::string& held, console::Screen& screen) {
+namespace {
+
+// Removes the last `count` characters of `held` and erases them on `screen`, each one place
+// back; where that would have to go up into the line above on a display that cannot, the
+// prompt and what is left of the entry are shown again below instead, as a line editor does
+// on such a terminal.
+void eraseHeld(std::size_t count, std::string_view prompt, std::string& held,
+               console::Screen& screen) {
+  count = std::min(count, held.size());
+  if (screen.reachesLineAbove() || count < static_cast<std::size_t>(screen.column())) {
+    for (; count > 0; --count) {
+      held.pop_back();
+      screen.eraseBack();
+    }
+    return;
+  }
+  held.resize(held.size() - count);
+  if (screen.column() != 1) screen.endLine();
+  screen.writeWrapped(prompt);
+  screen.writeWrapped(held);
+}
+
+}  // namespace
+
+void applyKey(const console::Key& key, std::string_view prompt, std::string& held,
+              console::Screen& screen) {
   switch (key.kind) {
     case console::KeyKind::kCharacter:
       if (held.size() < kLongestEntry) {
@@ -49,18 +75,8 @@ void applyKey(const console::Key& key, std::string& held, console::Screen& scree
       }
       break;
     case console::KeyKind::kBackspace:
-    case console::KeyKind::kLeftArrow:
-      if (!held.empty()) {
-        held.pop_back();
-        screen.eraseBack();
-      }
-      break;
-    case console::KeyKind::kEscape:
-      while (!held.empty()) {
-        held.pop_back();
-        screen.eraseBack();
-      }
-      break;
+    case console::KeyKind::kLeftArrow: eraseHeld(1, prompt, held, screen); break;
+    case console::KeyKind::kEscape: eraseHeld(held.size(), prompt, held, screen); break;
     default: break;
   }
 }
@@ -87,7 +103,7 @@ std::string promptLine(std::string_view prompt, int position) {
       continue;
     }
     if (key.kind == console::KeyKind::kEnter) break;
-    applyKey(key, held, screen);
+    applyKey(key, prompt, held, screen);
   }
   screen.endLine();
   return held;

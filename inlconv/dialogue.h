@@ -20,8 +20,10 @@ struct FileNames {
 /// with leading blanks dropped. Error 14 at `position` when storage runs out.
 std::string commandTail(std::span<const std::string> words, int position);
 
-/// Applies one key to the entry `held`, echoing or erasing it on `screen`.
-void applyKey(const console::Key& key, std::string& held, console::Screen& screen);
+/// Applies one key to the entry `held`, typed after `prompt`, echoing or erasing it on
+/// `screen`.
+void applyKey(const console::Key& key, std::string_view prompt, std::string& held,
+              console::Screen& screen);
 
 /// Writes `prompt`, reads one entry of up to 255 characters from the keyboard, ends the line
 /// and returns the entry. The end of the input stops the program with error 62 at `position`.

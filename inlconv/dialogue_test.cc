@@ -44,7 +44,7 @@ TEST(CompleteNames, DefaultTypesAndTheDerivedName) {
 std::string typeInto(std::string& held, const std::vector<Key>& keys) {
   console::CapturedStream stream;
   console::Screen screen(stream);
-  for (const Key& key : keys) applyKey(key, held, screen);
+  for (const Key& key : keys) applyKey(key, "> ", held, screen);
   return stream.bytes;
 }
 
@@ -79,6 +79,38 @@ TEST(ApplyKey, TheEntryHoldsAtMost255Characters) {
   EXPECT_EQ(held.back(), 'y');
   typeInto(held, {kBackspace});
   EXPECT_EQ(held, std::string(254, 'x'));
+}
+
+// A display of `width` columns that cannot go back into the line above, whose bytes are kept.
+class LineDisplay : public console::CapturedStream {
+ public:
+  explicit LineDisplay(int width) : CapturedStream(width) {}
+  bool reachesLineAbove() const override { return false; }
+};
+
+TEST(ApplyKey, WhereErasingWouldGoUpTheLineIsShownAgainBelow) {
+  struct Case {
+    const char* what;
+    std::string held;
+    int column;
+    Key key;
+    std::string bytes, left;
+  };
+  const Case cases[] = {
+      {"Backspace on the line", "abc", 6, kBackspace, "\b \b", "ab"},
+      {"Backspace at the left edge", "abcdefgh", 1, kBackspace, "> abcdefg", "abcdefg"},
+      {"Escape with the entry on the line", "ab", 5, kEscape, "\b \b\b \b", ""},
+      {"Escape with the entry over two lines", "abcdefghij", 3, kEscape, "\n> ", ""},
+  };
+  for (const Case& c : cases) {
+    LineDisplay display(10);
+    console::Screen screen(display);
+    screen.setColumn(c.column);
+    std::string held = c.held;
+    applyKey(c.key, "> ", held, screen);
+    EXPECT_EQ(display.bytes, c.bytes) << c.what;
+    EXPECT_EQ(held, c.left) << c.what;
+  }
 }
 
 TEST(CommandTail, WordsJoinedByBlanksWithLeadingBlanksDropped) {

@@ -69,6 +69,18 @@ pane_keys BSpace
 expect "and erased as typing" "${prompt_in} xy" line 8
 pane_close
 
+# --- Enter typed ahead, in the terminal's own line mode, is Enter. -------------------------
+pane_open 80 25 bash -c 'sleep 1; exec "$0"' "$inlconv"
+pane_keys Enter
+pane_keys -l TA
+pane_keys Enter Enter
+pane_wait_for "[exit 0]"
+check_eq "the typed-ahead Enter gave an empty entry: the help text twice" \
+  "$(pane_screen | grep -c -x -F 'This program will convert COM files to $INCLUDE files')" "2"
+check_eq "and the name typed ahead was taken" "$(cd "$scratch" && ls TA.*)" "TA.COM
+TA.INC"
+rm -f "$scratch"/TA.*
+
 # --- The error stop after the dialogue gives the terminal back too. -------------------------
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"
@@ -121,5 +133,22 @@ pane_wait_for "$prompt_out"
 pane_keys Enter
 pane_wait_for "[exit 0]"
 check_eq "terminal given back after the end" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+
+# --- Ctrl-Z without job control (no job-control shell: the system drops the stop): the
+# program was never stopped, so its line is not shown again, and typing goes on.
+JOBHOST="" pane_open 80 25 "$inlconv"
+pane_wait_for "$prompt_in"
+pane_keys abc
+expect "echo before Ctrl-Z" "${prompt_in} abc" line 8
+pane_keys C-z
+pane_keys z
+expect "typing goes on after Ctrl-Z" "${prompt_in} abcz" line 8
+check_eq "the line is not shown again" "$(pane_screen | grep -c -F "$prompt_in")" "1"
+pane_keys Enter
+pane_wait_for "$prompt_out"
+pane_keys Enter
+pane_wait_for "[exit 0]"
+check_eq "terminal given back after the end" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
+rm -f "$scratch"/abcz.*
 
 finish
