@@ -3,7 +3,7 @@
 # left behind: the include files, byte for byte against this build's inlconv, the screen, the
 # cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
 # read-only attribute and a full disk.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/pane.sh"
 source "$(dirname "$0")/dos/lib.sh"
 source_dir=$1 inlconv=$2
 need dosbox as ld g++ mkfs.fat mcopy mattrib tmux cmp
