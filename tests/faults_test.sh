@@ -132,8 +132,17 @@ rm six.INC
 
 # Console output that meets a full non-blocking output waits for it and goes on.
 # With NULL: as the include file, every write is the console's.
-out=$(printf 'six.com\rNULL:\r' |
-  strace -f -qq -o /dev/null -e trace=write -e inject=write:error=EAGAIN:when=1+3 "$inlconv")
+# The console is a FIFO that strace watches by its path, so that only the console's writes
+# fail, and no other write of the process (a sanitizer's own) meets the injected EAGAIN.
+mkfifo "$scratch/console.fifo"
+cat "$scratch/console.fifo" >"$scratch/console.txt" &
+reader=$!
+# shellcheck disable=SC2094 # strace names the FIFO it watches; it reads nothing from it
+printf 'six.com\rNULL:\r' |
+  strace -f -qq -o /dev/null -P "$scratch/console.fifo" -e trace=write \
+    -e inject=write:error=EAGAIN:when=1+3 "$inlconv" >"$scratch/console.fifo"
+wait "$reader"
+out=$(cat "$scratch/console.txt")
 check_eq "EAGAIN on the console: nothing lost" "$(grep -c -F 'This program will convert' <<<"$out")/$(tail -n 1 <<<"$out")" \
   "1/Conversion is complete.  6  bytes read."
 
