@@ -14,6 +14,12 @@ char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 std::string_view usedPart(std::string_view name) { return name.substr(0, kLongestName); }
 
+std::string inCapitals(std::string_view name) {
+  std::string capitals(name);
+  std::transform(capitals.begin(), capitals.end(), capitals.begin(), upper);
+  return capitals;
+}
+
 Device deviceOf(std::string_view name) {
   static constexpr std::pair<std::string_view, Device> kDevices[] = {
       {"SCRN:", Device::kScreen},   {"NULL:", Device::kNull},     {"KYBD:", Device::kKeyboard},

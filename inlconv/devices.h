@@ -2,6 +2,7 @@
 // comparing names regardless of letter case.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace inlconv {
@@ -35,6 +36,9 @@ bool isSerialPort(Device device);
 
 /// Printer 1, 2 or 3 for the printers, serial port 1 or 2 for the ports, otherwise 0.
 int unitNumber(Device device);
+
+/// `name` with the letters a to z turned into their capitals, as opening uses a name.
+std::string inCapitals(std::string_view name);
 
 /// Whether `a` and `b` are the same name when the letters a to z count as their capitals.
 bool equalIgnoringCase(std::string_view a, std::string_view b);

@@ -12,7 +12,7 @@ TEST(DosFileError, ADeviceFaultDecidesWhateverTheFunctionReturned) {
     int deviceFault;
     std::uint16_t dosCode;
     int error;
-  } cases[] = {
+  } const cases[] = {
       // Device faults (INT 24h codes), with what DOS returned beside them: 83 after "fail",
       // 0 after "ignore", or any code.
       {0, 83, 70},
@@ -58,7 +58,7 @@ TEST(PrinterStatusError, OutOfPaperBeforeInputOutputErrorBeforeTimeOut) {
   struct Case {
     std::uint8_t status;
     int error;
-  } cases[] = {
+  } const cases[] = {
       {0x90, 0},  {0x10, 0},  {0x00, 0},  {0x20, 27}, {0x29, 27}, {0x08, 57},
       {0x09, 57}, {0x01, 24}, {0x91, 24}, {0x30, 27}, {0x18, 57},
   };

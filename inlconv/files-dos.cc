@@ -18,6 +18,7 @@
 #include "console/file_errors.h"
 #include "console/open_files.h"
 #include "console/process-dos.h"
+#include "inlconv/devices.h"
 #include "inlconv/faults-dos.h"
 #include "inlconv/files.h"
 #include "inlconv/names-dos.h"
@@ -25,7 +26,6 @@
 namespace inlconv {
 namespace {
 
-constexpr std::size_t kLongestName = 255;
 constexpr std::uint8_t kDosInterrupt = 0x21;
 constexpr std::uint8_t kPrinterInterrupt = 0x17;
 constexpr std::uint16_t kReadOnlyAttribute = 0x01;
@@ -48,13 +48,7 @@ std::uint16_t offsetOf(const void* data) {
 }
 
 // The name as DOS gets it: the letters in capitals, at most 255 characters.
-std::string dosName(std::string_view name) {
-  std::string capitals(name.substr(0, kLongestName));
-  for (char& c : capitals) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return capitals;
-}
+std::string dosName(std::string_view name) { return inCapitals(usedPart(name)); }
 
 // What a DOS function gave: its registers and the device fault recorded meanwhile, if any.
 struct DosResult {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "inlconv/devices.h"
+
 namespace inlconv {
 namespace {
 
@@ -59,10 +61,7 @@ std::string fullDosName(std::string_view name, int drive, std::string_view curre
   if (name.empty() || !isSeparator(name[0])) addParts(currentDirectory, full);
   addParts(name, full);
   if (full.size() == 2) full += '\\';
-  for (char& c : full) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return full;
+  return inCapitals(full);
 }
 
 }  // namespace inlconv

@@ -16,7 +16,7 @@ TEST(DosNames, TheFullNameAsDosMakesIt) {
     const char* name;
     const char* currentDirectory;
     const char* full;
-  } cases[] = {
+  } const cases[] = {
       {"SIX.COM", "", "C:\\SIX.COM"},
       {"six.com", "", "C:\\SIX.COM"},
       {"C:\\.\\SIX.COM", "", "C:\\SIX.COM"},

@@ -12,7 +12,7 @@ TEST(BiosKeys, ByCharacterCodeAndLeftArrowByScanCode) {
     std::uint16_t biosKey;
     KeyKind kind;
     char character;
-  } cases[] = {
+  } const cases[] = {
       {0x1e61, KeyKind::kCharacter, 'a'},  // a
       {0x3920, KeyKind::kCharacter, ' '},  // space
       {0x297e, KeyKind::kCharacter, '~'},  // 126

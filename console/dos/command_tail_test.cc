@@ -21,7 +21,7 @@ TEST(CommandTail, TheWholeTailIsOneWordAsDosPassesIt) {
   struct Case {
     std::string text;
     std::vector<std::string> words;
-  } cases[] = {
+  } const cases[] = {
       {"", {}},
       {" PROG", {" PROG"}},
       {"   ", {"   "}},

@@ -12,9 +12,9 @@ namespace {
 TEST(Division, UnsignedAgreesWithTheProcessor) {
   constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
   std::mt19937_64 random(15);
-  std::uint64_t cases[][2] = {{0, 1},          {1, 1},      {kMax, 1},          {kMax, kMax},
-                              {kMax, 10},      {32768, 10}, {1234567890123, 7}, {5, 9},
-                              {kMax - 1, kMax}};
+  const std::uint64_t cases[][2] = {{0, 1},          {1, 1},      {kMax, 1},          {kMax, kMax},
+                                    {kMax, 10},      {32768, 10}, {1234567890123, 7}, {5, 9},
+                                    {kMax - 1, kMax}};
   for (auto [dividend, divisor] : cases) {
     std::uint64_t remainder = 0;
     EXPECT_EQ(divideUnsigned(dividend, divisor, &remainder), dividend / divisor);
@@ -32,11 +32,11 @@ TEST(Division, UnsignedAgreesWithTheProcessor) {
 
 TEST(Division, SignedRoundsTowardsZeroWithTheDividendsSign) {
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-  std::int64_t cases[][2] = {{7, 2},       {-7, 2},
-                             {7, -2},      {-7, -2},
-                             {0, -5},      {kMin, 1},
-                             {kMin, 10},   {-32768, 10},
-                             {kMin, kMin}, {std::numeric_limits<std::int64_t>::max(), -3}};
+  const std::int64_t cases[][2] = {{7, 2},       {-7, 2},
+                                   {7, -2},      {-7, -2},
+                                   {0, -5},      {kMin, 1},
+                                   {kMin, 10},   {-32768, 10},
+                                   {kMin, kMin}, {std::numeric_limits<std::int64_t>::max(), -3}};
   for (auto [dividend, divisor] : cases) {
     std::int64_t remainder = 0;
     EXPECT_EQ(divideSigned(dividend, divisor, &remainder), dividend / divisor);

@@ -20,7 +20,8 @@ void Heap::init(void* start, std::size_t size) {
   free_ = nullptr;
   if (size < aligned - first + roundUp(sizeof(FreeBlock))) return;
   std::size_t usable = (size - (aligned - first)) & ~(kAlignment - 1);
-  free_ = reinterpret_cast<FreeBlock*>(aligned);
+  // The first block starts at the aligned address within the storage given.
+  free_ = reinterpret_cast<FreeBlock*>(static_cast<unsigned char*>(start) + (aligned - first));
   free_->size = usable;
   free_->next = nullptr;
 }

@@ -18,7 +18,7 @@ class Heap {
   /// A block of at least `size` bytes, or nullptr when no free block is large enough.
   void* allocate(std::size_t size);
   /// Gives back a block from `allocate`; nullptr is ignored.
-  void release(void* block);
+  void release(void* payload);
   /// The bytes of the largest block that `allocate` could hand out now.
   std::size_t largestFree() const;
 

@@ -23,7 +23,7 @@ TEST_F(HeapTest, BlocksAreAlignedDistinctAndInsideTheRegion) {
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % Heap::kAlignment, 0u);
     EXPECT_GE(block, region.data());
     EXPECT_LE(block + size, region.data() + region.size());
-    for (unsigned char* other : blocks) EXPECT_NE(block, other);
+    for (const unsigned char* other : blocks) EXPECT_NE(block, other);
     blocks.push_back(block);
   }
 }
