@@ -3,19 +3,15 @@
 # left behind: the include files, byte for byte against this build's inlconv, the screen, the
 # cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
 # read-only attribute and a full disk.
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+# shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/dos/lib.sh"
 source_dir=$1 inlconv=$2
-need dosbox as ld g++ mkfs.fat mcopy mattrib tmux cmp
-# g++ compiles -m16 code against the 32-bit headers, which come with g++-multilib.
-printf '#include <string>\n' | g++ -m16 -ffreestanding -x c++ -fsyntax-only - 2>/dev/null ||
-  { echo "skipped: g++ cannot build -m16 code (g++-multilib is not installed)" >&2; exit 77; }
+need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
+need_m16
 cd "$source_dir" || exit 1
-
-cmake --preset dos >"$scratch/configure.log" 2>&1 ||
-  { cat "$scratch/configure.log" >&2; fail "cmake --preset dos"; finish; }
-cmake --build --preset dos >"$scratch/build.log" 2>&1 ||
-  { cat "$scratch/build.log" >&2; fail "cmake --build --preset dos"; finish; }
+dos_preset_build inlconv
 program=build-dos/inlconv/INLCONV.COM
 drive=$(dos_drive)
 cp "$program" "$drive/"
