@@ -13,8 +13,8 @@ need_m16() {
     { echo "skipped: g++ cannot build -m16 code (g++-multilib is not installed)" >&2; exit 77; }
 }
 
-# dos_preset_build [TARGET...]: configures and builds the "dos" preset (into build-dos/ of the
-# sources), the whole of it or the TARGETs; a failure ends the test.
+# dos_preset_build TARGET...: configures the "dos" preset (into build-dos/ of the sources) and
+# builds its TARGETs ("all" for the default build); a failure ends the test.
 dos_preset_build() {
   local targets=() target
   for target in "$@"; do targets+=(--target "$target"); done
