@@ -179,25 +179,6 @@ check_error() {
 # check_file NAME FILE SIZE: a file that the run left on drive C:.
 check_file() { check_eq "$1: $2" "$(stat -c %s "$drive/$2" 2>&1)" "$3"; }
 report() { echo "Conversion is complete.  $1  bytes read."; }
-help_text=(
-  "This program will convert COM files to \$INCLUDE files"
-  "for use with Mirel BASIC.  The default file type of"
-  "the source file is COM.  The default file type of the"
-  "output file is INC.  You may override either default"
-  "by entering a spacific file type specification."
-  "If you enter no name for the output file, it will be"
-  "named the same as the input file, but will have a file"
-  "type specification of INC."
-)
-input_prompt="Enter the name of the file to convert:"
-output_prompt="Enter the name of the desired output file:"
-# dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
-dialogue() {
-  local specs=() line=1 text
-  for text in "${help_text[@]}" "$@"; do specs+=("$line:$text"); line=$((line + 1)); done
-  screen_of "${specs[@]}"
-}
-
 # Conversions: the same include files as on Linux.
 for count in 1 6 11 1000 32767; do
   name=CONV$count

@@ -1,7 +1,7 @@
 # Helpers for the tests of the DOS programs, sourced after tests/lib.sh: the "dos" preset's
 # build, the screen recorder (tests/dos/scrdump.S), a DOSBox session for a whole table of
 # cases, the parts of a recorder's report, and test ROMs on MAME's boards.
-# shellcheck disable=SC2154 # scratch is tests/lib.sh's
+# shellcheck disable=SC2154,SC2034 # scratch is tests/lib.sh's; the variables are for the scripts
 dos_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dos_sources=$(cd "$dos_here/../.." && pwd)
 
@@ -88,6 +88,26 @@ filled_line() { printf "%*s" "$2" "" | tr ' ' "$1"; }
 overlay() {
   local line=$1 column=$2 text=$3
   printf '%s%s%s' "${line:0:column-1}" "$text" "${line:column-1+${#text}}"
+}
+
+# INLCONV.COM's dialogue: its help text and prompts.
+help_text=(
+  "This program will convert COM files to \$INCLUDE files"
+  "for use with Mirel BASIC.  The default file type of"
+  "the source file is COM.  The default file type of the"
+  "output file is INC.  You may override either default"
+  "by entering a spacific file type specification."
+  "If you enter no name for the output file, it will be"
+  "named the same as the input file, but will have a file"
+  "type specification of INC."
+)
+input_prompt="Enter the name of the file to convert:"
+output_prompt="Enter the name of the desired output file:"
+# dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
+dialogue() {
+  local specs=() line=1 text
+  for text in "${help_text[@]}" "$@"; do specs+=("$line:$text"); line=$((line + 1)); done
+  screen_of "${specs[@]}"
 }
 
 # --- Test ROMs on MAME's boards --------------------------------------------------------------
