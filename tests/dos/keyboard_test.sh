@@ -10,7 +10,7 @@ source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 screenshot_text=$1
-need dosbox Xvfb xdotool import as ld cmp
+need dosbox Xvfb xdotool import as ld od
 need_m16
 dos_preset_build inlconv
 
