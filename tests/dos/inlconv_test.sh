@@ -3,8 +3,8 @@
 # left behind: the include files, byte for byte against this build's inlconv, the screen, the
 # cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
 # read-only attribute and a full disk.
-# shellcheck source-path=SCRIPTDIR source=../lib.sh
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../pane.sh
+source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 source_dir=$1 inlconv=$2

@@ -2,8 +2,8 @@
 # one DOSBox session through the screen recorder (tests/dos/scrdump.S) and compares what each
 # left on the screen, the cursor, the exit code and the interrupt vectors; then compares the
 # screens that coincide with the Linux procprobe's in a terminal of the same width.
-# shellcheck source-path=SCRIPTDIR source=../lib.sh
-source "$(dirname "$0")/../lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../pane.sh
+source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 source_dir=$1 procprobe=$2
