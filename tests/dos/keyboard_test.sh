@@ -74,7 +74,6 @@ HOME=$scratch/home SDL_AUDIODRIVER=dummy timeout 60 dosbox -noconsole -conf "$sc
 dosbox=$!
 at_exit '{ kill "$dosbox"; wait "$dosbox"; } 2>/dev/null'
 
-
 window=""
 find_window() { window=$(xdotool search --name '^DOSBox' 2>/dev/null | head -n 1); [[ -n $window ]]; }
 poll 10 find_window || { cat "$scratch/dosbox.log" >&2; fail "DOSBox's window shown"; finish; }
@@ -121,6 +120,7 @@ screen_is "Left-arrow" "9 43" "$input_prompt six"
 xdotool key Return
 screen_is "Enter, then the second prompt" "10 44" "$input_prompt six" "$output_prompt"
 xdotool type junk
+screen_is "typed again" "10 48" "$input_prompt six" "$output_prompt junk"
 xdotool key Escape
 screen_is "Escape" "10 44" "$input_prompt six" "$output_prompt"
 xdotool type out
