@@ -1,8 +1,13 @@
-# Writes the README.txt of the Windows zip: the head text, then both manual pages rendered
-# as plain text, every line ended by CR LF as the system's own editors expect.
-# Usage: cmake -DGROFF=... -DHEAD=... -DMAN_DIR=... -DOUTPUT=... -P windows-readme.cmake
+# Writes a plain text of a zip, every line ended by CR LF as the system's own editors expect:
+# the head text, then the manual pages in PAGES (inlconv and procprobe unless given) rendered
+# as plain text. The Windows zip's README.txt and the DOS zip's README.TXT are made by it, and
+# the DOS zip's LICENSE.TXT, from the licence with no pages.
+# Usage: cmake -DGROFF=... -DHEAD=... -DMAN_DIR=... -DOUTPUT=... [-DPAGES=...] -P windows-readme.cmake
+if(NOT DEFINED PAGES)
+  set(PAGES inlconv procprobe)
+endif()
 file(READ ${HEAD} text)
-foreach(page inlconv procprobe)
+foreach(page ${PAGES})
   # Plain characters only: no escape sequences, no overstriking; one page, no page breaks.
   execute_process(COMMAND ${GROFF} -t -man -Tascii -P-cbou -rcR=1 ${MAN_DIR}/${page}.1
                   OUTPUT_VARIABLE rendered RESULT_VARIABLE status ERROR_VARIABLE errors)

@@ -1,8 +1,28 @@
-# Helpers for the tests of the DOS programs in DOSBox, sourced after tests/lib.sh: the screen
-# recorder (tests/dos/scrdump.S), a DOSBox session for a whole table of cases, and the parts
-# of a recorder's report.
+# Helpers for the tests of the DOS programs, sourced after tests/lib.sh: the "dos" preset's
+# build, the screen recorder (tests/dos/scrdump.S), a DOSBox session for a whole table of
+# cases, the parts of a recorder's report, and test ROMs on MAME's boards.
+# shellcheck disable=SC2154,SC2034 # scratch is tests/lib.sh's; the variables are for the scripts
 dos_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dos_sources=$(cd "$dos_here/../.." && pwd)
+
+# need_m16: skips the test unless g++ can build -m16 code, which it compiles against the
+# 32-bit headers of g++-multilib.
+need_m16() {
+  need g++
+  printf '#include <string>\n' | g++ -m16 -ffreestanding -x c++ -fsyntax-only - 2>/dev/null ||
+    { echo "skipped: g++ cannot build -m16 code (g++-multilib is not installed)" >&2; exit 77; }
+}
+
+# dos_preset_build TARGET...: configures the "dos" preset (into build-dos/ of the sources) and
+# builds its TARGETs ("all" for the default build); a failure ends the test.
+dos_preset_build() {
+  local targets=() target
+  for target in "$@"; do targets+=(--target "$target"); done
+  (cd "$dos_sources" && cmake --preset dos) >"$scratch/configure.log" 2>&1 ||
+    { cat "$scratch/configure.log" >&2; fail "cmake --preset dos"; finish; }
+  (cd "$dos_sources" && cmake --build --preset dos "${targets[@]}") >"$scratch/build.log" 2>&1 ||
+    { cat "$scratch/build.log" >&2; fail "cmake --build --preset dos"; finish; }
+}
 
 # build_com OUT SOURCE...: a .COM program from 8086 assembly.
 build_com() {
@@ -68,4 +88,80 @@ filled_line() { printf "%*s" "$2" "" | tr ' ' "$1"; }
 overlay() {
   local line=$1 column=$2 text=$3
   printf '%s%s%s' "${line:0:column-1}" "$text" "${line:column-1+${#text}}"
+}
+
+# INLCONV.COM's dialogue: its help text and prompts.
+help_text=(
+  "This program will convert COM files to \$INCLUDE files"
+  "for use with Mirel BASIC.  The default file type of"
+  "the source file is COM.  The default file type of the"
+  "output file is INC.  You may override either default"
+  "by entering a spacific file type specification."
+  "If you enter no name for the output file, it will be"
+  "named the same as the input file, but will have a file"
+  "type specification of INC."
+)
+input_prompt="Enter the name of the file to convert:"
+output_prompt="Enter the name of the desired output file:"
+# dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
+dialogue() {
+  local specs=() line=1 text
+  for text in "${help_text[@]}" "$@"; do specs+=("$line:$text"); line=$((line + 1)); done
+  screen_of "${specs[@]}"
+}
+
+# --- Test ROMs on MAME's boards --------------------------------------------------------------
+
+# need_mame: sets mame to MAME's program, or skips the test.
+need_mame() {
+  mame=$(command -v mame || echo /usr/games/mame)
+  [[ -x $mame ]] || { echo "skipped: mame is not installed" >&2; exit 77; }
+}
+
+# rom_image ROM SIZE: ROM at the top of a firmware image of SIZE bytes, FFh below it.
+rom_image() {
+  head -c $(($2 - $(stat -c %s "$1"))) /dev/zero | tr '\0' '\377'
+  cat "$1"
+}
+
+# split_bytes IMAGE EVEN ODD: a 16-bit board's image as its two byte-wide ROMs.
+split_bytes() {
+  perl -e 'local $/; binmode STDIN; my $image = <STDIN>; my ($even, $odd) = ("", "");
+    for my $i (0 .. length($image) / 2 - 1) {
+      $even .= substr($image, 2 * $i, 1); $odd .= substr($image, 2 * $i + 1, 1) }
+    open(my $e, ">:raw", $ARGV[0]) or die; print $e $even;
+    open(my $o, ">:raw", $ARGV[1]) or die; print $o $odd' "$2" "$3" <"$1"
+}
+
+# board_firmware BOARD PROCESSOR ROM EVEN [ODD]: BOARD's firmware files in $scratch/roms/BOARD,
+# each the size MAME lists, with ROM in place of the firmware (the file EVEN for the whole
+# image, or EVEN and ODD for its even and odd bytes) and all others left empty. Checks that
+# the board's processor is the Intel PROCESSOR and sets board_cpu to its device's tag.
+board_firmware() {
+  local board=$1 processor=$2 rom=$3 even=$4 odd=${5:-} roms=$scratch/roms/$1 name size cpu
+  mkdir -p "$roms"
+  cpu=$("$mame" -listxml "$board" 2>/dev/null | grep -m 1 '<chip type="cpu"')
+  check_contains "$board has an $processor" "$cpu" "name=\"Intel $processor\""
+  cpu=${cpu#*tag=\"}
+  board_cpu=:${cpu%%\"*}
+  while read -r name size _; do
+    [[ $size =~ ^[0-9]+$ ]] && head -c "$size" /dev/zero >"$roms/$name"
+  done < <("$mame" -listroms "$board" 2>/dev/null | grep -v 'NO GOOD DUMP KNOWN')
+  size=$(stat -c %s "$roms/$even")
+  if [[ -n $odd ]]; then
+    rom_image "$rom" $((2 * size)) >"$scratch/image.bin"
+    split_bytes "$scratch/image.bin" "$roms/$even" "$roms/$odd"
+  else
+    rom_image "$rom" "$size" >"$roms/$even"
+  fi
+}
+
+# run_board BOARD SCRIPT: BOARD with the firmware of board_firmware, without display or
+# sound, for at most 10 emulated seconds, with the Lua SCRIPT, which finds the processor's
+# tag in MAME_CPU and prints what it reads; MAME's own messages go to $scratch/mame.log.
+run_board() {
+  mkdir -p "$scratch/run-$1"
+  (cd "$scratch/run-$1" && HOME=$scratch MAME_CPU=$board_cpu timeout 60 "$mame" "$1" \
+    -rompath "$scratch/roms" -noreadconfig -skip_gameinfo -video none -sound none -nothrottle \
+    -seconds_to_run 10 -autoboot_script "$2" 2>"$scratch/mame.log")
 }

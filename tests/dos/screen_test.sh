@@ -10,10 +10,7 @@ source_dir=$1 procprobe=$2
 need dosbox as ld tmux
 cd "$source_dir" || exit 1
 
-cmake --preset dos >"$scratch/configure.log" 2>&1 ||
-  { cat "$scratch/configure.log" >&2; fail "cmake --preset dos"; finish; }
-cmake --build --preset dos >"$scratch/build.log" 2>&1 ||
-  { cat "$scratch/build.log" >&2; fail "cmake --build --preset dos"; finish; }
+dos_preset_build procprobe
 program=build-dos/procprobe/PROCPROB.COM
 drive=$(dos_drive)
 cp "$program" "$drive/"

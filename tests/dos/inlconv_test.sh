@@ -3,19 +3,15 @@
 # left behind: the include files, byte for byte against this build's inlconv, the screen, the
 # cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
 # read-only attribute and a full disk.
-source "$(dirname "$0")/pane.sh"
-source "$(dirname "$0")/dos/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../pane.sh
+source "$(dirname "$0")/../pane.sh"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 source_dir=$1 inlconv=$2
-need dosbox as ld g++ mkfs.fat mcopy mattrib tmux cmp
-# g++ compiles -m16 code against the 32-bit headers, which come with g++-multilib.
-printf '#include <string>\n' | g++ -m16 -ffreestanding -x c++ -fsyntax-only - 2>/dev/null ||
-  { echo "skipped: g++ cannot build -m16 code (g++-multilib is not installed)" >&2; exit 77; }
+need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
+need_m16
 cd "$source_dir" || exit 1
-
-cmake --preset dos >"$scratch/configure.log" 2>&1 ||
-  { cat "$scratch/configure.log" >&2; fail "cmake --preset dos"; finish; }
-cmake --build --preset dos >"$scratch/build.log" 2>&1 ||
-  { cat "$scratch/build.log" >&2; fail "cmake --build --preset dos"; finish; }
+dos_preset_build inlconv
 program=build-dos/inlconv/INLCONV.COM
 drive=$(dos_drive)
 cp "$program" "$drive/"
@@ -183,25 +179,6 @@ check_error() {
 # check_file NAME FILE SIZE: a file that the run left on drive C:.
 check_file() { check_eq "$1: $2" "$(stat -c %s "$drive/$2" 2>&1)" "$3"; }
 report() { echo "Conversion is complete.  $1  bytes read."; }
-help_text=(
-  "This program will convert COM files to \$INCLUDE files"
-  "for use with Mirel BASIC.  The default file type of"
-  "the source file is COM.  The default file type of the"
-  "output file is INC.  You may override either default"
-  "by entering a spacific file type specification."
-  "If you enter no name for the output file, it will be"
-  "named the same as the input file, but will have a file"
-  "type specification of INC."
-)
-input_prompt="Enter the name of the file to convert:"
-output_prompt="Enter the name of the desired output file:"
-# dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
-dialogue() {
-  local specs=() line=1 text
-  for text in "${help_text[@]}" "$@"; do specs+=("$line:$text"); line=$((line + 1)); done
-  screen_of "${specs[@]}"
-}
-
 # Conversions: the same include files as on Linux.
 for count in 1 6 11 1000 32767; do
   name=CONV$count
