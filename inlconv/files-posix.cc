@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "console/file_errors.h"
+#include "console/posix_calls.h"
 #include "console/runtime.h"
 #include "inlconv/files.h"
 
@@ -32,10 +33,8 @@ constexpr int kPrinterWaitMilliseconds = 30000;
 
 // stat(2), or lstat(2) for the link itself, again when a signal interrupts it.
 int statRetrying(const std::string& path, struct stat& seen, bool ofLink) {
-  int result;
-  do result = ofLink ? lstat(path.c_str(), &seen) : stat(path.c_str(), &seen);
-  while (result != 0 && errno == EINTR);
-  return result;
+  return console::retryInterrupted(
+      [&] { return ofLink ? lstat(path.c_str(), &seen) : stat(path.c_str(), &seen); });
 }
 
 bool exists(const std::string& path) {
@@ -52,10 +51,8 @@ bool directoryPartExists(const std::string& path) {
 
 // open(2), again when a signal interrupts it.
 int openRetrying(const char* path, int flags, mode_t mode = 0) {
-  int fd;
-  do fd = ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode);
-  while (fd < 0 && errno == EINTR);
-  return fd;
+  return console::retryInterrupted(
+      [&] { return ::open(path, flags | O_CLOEXEC | O_NOCTTY, mode); });
 }
 
 // The errno of a failed call, 0 after one that succeeded; taken at once, before any further
@@ -64,10 +61,7 @@ int failureOf(int result) { return result < 0 ? errno : 0; }
 
 // fstat(2), again when a signal interrupts it.
 int fstatRetrying(int fd, struct stat& seen) {
-  int result;
-  do result = fstat(fd, &seen);
-  while (result != 0 && errno == EINTR);
-  return result;
+  return console::retryInterrupted([&] { return fstat(fd, &seen); });
 }
 
 // Opens `path` without waiting for another process: with O_NONBLOCK, a FIFO with no reader
@@ -232,9 +226,8 @@ std::int64_t InputFile::diskLength(int position) const {
 
 int InputFile::readDiskByte(std::int32_t k, int position) const {
   unsigned char byte = 0;
-  ssize_t got;
-  do got = pread(fd_, &byte, 1, static_cast<off_t>(k) - 1);
-  while (got < 0 && errno == EINTR);
+  ssize_t got =
+      console::retryInterrupted([&] { return pread(fd_, &byte, 1, static_cast<off_t>(k) - 1); });
   if (got < 0) stopWithErrno(errno, position);
   return got == 1 ? byte : 0;  // at or beyond the end: 0
 }
@@ -273,18 +266,15 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
   }
   if (!created && isReadOnly(target)) stopWithErrno(EACCES, position);
   if (S_ISREG(target.st_mode) && target.st_size != 0) {
-    int result;
-    do result = ftruncate(opened, 0);
-    while (result != 0 && errno == EINTR);
+    int result = console::retryInterrupted([&] { return ftruncate(opened, 0); });
     if (result != 0) stopWithErrno(errno, position);
   }
   return opened;
 }
 
 void IncludeFile::writeToDisk(std::string_view bytes, int position) {
-  ssize_t written;
-  do written = ::write(fd_, bytes.data(), bytes.size());
-  while (written < 0 && errno == EINTR);
+  ssize_t written =
+      console::retryInterrupted([&] { return ::write(fd_, bytes.data(), bytes.size()); });
   if (written < 0) {
     if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) {
       console::runtimeErrorStop(kErrorDiskFull, position);
@@ -306,9 +296,8 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
       if (written < 0 && errno == EAGAIN) {
         // A printer that does not take the byte within the wait has timed out.
         pollfd waiting{fd_, POLLOUT, 0};
-        int ready;
-        do ready = poll(&waiting, 1, kPrinterWaitMilliseconds);
-        while (ready < 0 && errno == EINTR);
+        int ready =
+            console::retryInterrupted([&] { return poll(&waiting, 1, kPrinterWaitMilliseconds); });
         if (ready > 0) continue;
         console::runtimeErrorStop(kErrorPrinterTimeOut, position);
       }
