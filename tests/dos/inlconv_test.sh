@@ -157,18 +157,9 @@ done
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT INLCONV.COM SIX" "/F /L25 /C5 MONO25.TXT INLCONV.COM SIX" |
   dosbox_session hercules
 
-# check_run NAME CURSOR [VECTORS_DURING]: the cursor, the shape given back, exit code 0 and
-# the vectors while the program ran (those it takes over) and after it (all given back).
-check_run() {
-  local name=$1 shape
-  check_eq "$name: the cursor" "$(report_field "$name.TXT" cursor)" "$2"
-  shape=$(report_field "$name.TXT" shape)
-  check_eq "$name: the cursor's shape given back" "${shape#* }" "${shape% *}"
-  check_eq "$name: exit code" "$(report_field "$name.TXT" exit)" "0"
-  check_eq "$name: the vectors taken over" "$(report_field "$name.TXT" "vectors during:")" \
-    "${3:-00 04 23 24 75}"
-  check_eq "$name: the vectors given back" "$(report_field "$name.TXT" "vectors after:")" "none"
-}
+# The vectors INLCONV.COM takes over: division, overflow, Ctrl-Break, device faults and the
+# coprocessor's.
+taken_vectors="00 04 23 24 75"
 # check_error NAME ERROR POSITION LINE: the error stop's message alone on LINE (after a line
 # of the run's own output above it, if any), the cursor after its last blank.
 check_error() {

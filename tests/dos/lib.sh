@@ -71,6 +71,20 @@ report_colours() { report_file "$1" | sed -n '26,50p'; }
 # report_field NAME FIELD: what follows "FIELD " in the report ("cursor", "exit", ...).
 report_field() { report_file "$1" | sed -n "51,\$ s/^$2 //p"; }
 
+# check_run NAME CURSOR [VECTORS_DURING [EXIT]]: the cursor, the shape given back, the exit
+# code (0) and the vectors while the program ran (those it takes over: $taken_vectors, set by
+# the script) and after it (all given back).
+check_run() {
+  local name=$1 shape
+  check_eq "$name: the cursor" "$(report_field "$name.TXT" cursor)" "$2"
+  shape=$(report_field "$name.TXT" shape)
+  check_eq "$name: the cursor's shape given back" "${shape#* }" "${shape% *}"
+  check_eq "$name: exit code" "$(report_field "$name.TXT" exit)" "${4:-0}"
+  check_eq "$name: the vectors taken over" "$(report_field "$name.TXT" "vectors during:")" \
+    "${3:-$taken_vectors}"
+  check_eq "$name: the vectors given back" "$(report_field "$name.TXT" "vectors after:")" "none"
+}
+
 # screen_of LINE:TEXT...: 25 lines, blank but for TEXT on each LINE given (from 1).
 screen_of() {
   local lines=() spec line

@@ -69,18 +69,8 @@ done
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT PROCPROB.COM" "/F /L25 /C5 MONO25.TXT PROCPROB.COM" |
   dosbox_session hercules
 
-# check_run NAME CURSOR [VECTORS_DURING [EXIT]]: the cursor, the shape given back, the exit
-# code and the vectors while the program ran (those it takes over) and after it.
-check_run() {
-  local name=$1 shape
-  check_eq "$name: the cursor" "$(report_field "$name.TXT" cursor)" "$2"
-  shape=$(report_field "$name.TXT" shape)
-  check_eq "$name: the cursor's shape given back" "${shape#* }" "${shape% *}"
-  check_eq "$name: exit code" "$(report_field "$name.TXT" exit)" "${4:-0}"
-  check_eq "$name: the vectors taken over" "$(report_field "$name.TXT" "vectors during:")" \
-    "${3:-00 04 23 24}"
-  check_eq "$name: the vectors given back" "$(report_field "$name.TXT" "vectors after:")" "none"
-}
+# The vectors PROCPROB.COM takes over: division, overflow, Ctrl-Break and device faults.
+taken_vectors="00 04 23 24"
 all_grey=$(for ((line = 1; line <= 25; line++)); do filled_line 7 80; echo; done)
 
 check_eq "PLAIN: the screen" "$(report_screen PLAIN.TXT)" "$(screen_of "1:$report")"
