@@ -35,13 +35,7 @@ bool isTextMode(std::uint8_t mode) { return mode <= 3 || mode == kMonochromeMode
 
 dos::Registers video(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
                      std::uint16_t dx = 0) {
-  dos::Registers registers;
-  registers.ax = ax;
-  registers.bx = bx;
-  registers.cx = cx;
-  registers.dx = dx;
-  dos::callInterrupt(kVideoInterrupt, &registers);
-  return registers;
+  return dos::interrupt(kVideoInterrupt, ax, bx, cx, dx);
 }
 
 class PcDisplay final : public Display {

@@ -12,8 +12,7 @@ void takeKeyboard() {
 }
 
 KeyArrival nextKey(Key& key) {
-  dos::Registers registers;  // function 0: wait for a key and take it
-  dos::callInterrupt(0x16, &registers);
+  dos::Registers registers = dos::interrupt(0x16, 0x0000);  // wait for a key and take it
   key = dos::keyOfBiosKey(registers.ax);
   return KeyArrival::kKey;
 }

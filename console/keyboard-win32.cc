@@ -78,10 +78,7 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   key = Key{};
   if (event.wVirtualKeyCode == VK_LEFT) {
     if (!ctrl && !alt) key.kind = KeyKind::kLeftArrow;
-  } else if (altGr) {
-    if (character >= 32 && character <= 126)
-      key = Key{KeyKind::kCharacter, static_cast<char>(character)};
-  } else if (!alt) {
+  } else if (!alt || altGr) {  // AltGr's characters count, Alt's alone give none
     switch (character) {
       case 8: key.kind = KeyKind::kBackspace; break;
       case 13: key.kind = KeyKind::kEnter; break;

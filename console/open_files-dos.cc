@@ -8,10 +8,7 @@
 namespace console {
 
 int closeFile(int fd) {
-  dos::Registers registers;
-  registers.ax = 0x3e00;
-  registers.bx = static_cast<std::uint16_t>(fd);
-  dos::callInterrupt(0x21, &registers);
+  dos::Registers registers = dos::interrupt(0x21, 0x3e00, static_cast<std::uint16_t>(fd));
   if (!registers.carry()) return 0;
   errno = registers.ax;
   return -1;

@@ -50,12 +50,7 @@ struct ProcessState {
 };
 ProcessState process;
 
-dos::Registers callDos(std::uint16_t ax) {
-  dos::Registers registers;
-  registers.ax = ax;
-  dos::callInterrupt(kDosInterrupt, &registers);
-  return registers;
-}
+dos::Registers callDos(std::uint16_t ax) { return dos::interrupt(kDosInterrupt, ax); }
 
 }  // namespace
 

@@ -32,9 +32,10 @@ struct RunTimeState {
 };
 RunTimeState runTime;
 
-[[noreturn]] void failStartUp(std::string_view message) {
-  // At the cursor, with no line end before or after it.
-  openDisplay().writeCells(message);
+// The start-up failure when the system cannot give the memory the run needs: the message at
+// the cursor, with no line end before or after it.
+[[noreturn]] void failForMemory() {
+  openDisplay().writeCells("Program too big to fit in memory");
   openDisplay().finish();
   giveConsoleBack();
   std::_Exit(0);
@@ -44,7 +45,7 @@ RunTimeState runTime;
 // storage once, or stops the step making a text value with error 14. Elsewhere the allocation
 // fails as the language has it.
 void onMemoryExhausted() {
-  if (runTime.startingUp) failStartUp("Program too big to fit in memory");
+  if (runTime.startingUp) failForMemory();
   if (runTime.workingStorage != nullptr) {
     std::free(runTime.workingStorage);
     runTime.workingStorage = nullptr;
@@ -68,7 +69,7 @@ void startUp(int argc, char** argv) {
   runTime.startingUp = true;
   std::set_new_handler(onMemoryExhausted);
   runTime.workingStorage = std::malloc(workingStorageBytes());
-  if (runTime.workingStorage == nullptr) failStartUp("Program too big to fit in memory");
+  if (runTime.workingStorage == nullptr) failForMemory();
   runTime.arguments = commandWords(argc, argv);
   runTime.startingUp = false;
   installConsoleGuards();

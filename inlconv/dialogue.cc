@@ -43,6 +43,13 @@ std::string commandTail(std::span<const std::string> words, int position) {
 
 namespace {
 
+// Shows the prompt and the entry held so far again, on a fresh line.
+void showLineAfresh(std::string_view prompt, std::string_view held, console::Screen& screen) {
+  if (screen.column() != 1) screen.endLine();
+  screen.writeWrapped(prompt);
+  screen.writeWrapped(held);
+}
+
 // Removes the last `count` characters of `held` and erases them on `screen`, each one place
 // back; where that would have to go up into the line above on a display that cannot, the
 // prompt and what is left of the entry are shown again below instead, as a line editor does
@@ -58,9 +65,7 @@ void eraseHeld(std::size_t count, std::string_view prompt, std::string& held,
     return;
   }
   held.resize(held.size() - count);
-  if (screen.column() != 1) screen.endLine();
-  screen.writeWrapped(prompt);
-  screen.writeWrapped(held);
+  showLineAfresh(prompt, held, screen);
 }
 
 }  // namespace
@@ -97,9 +102,7 @@ std::string promptLine(std::string_view prompt, int position) {
     if (arrival == console::KeyArrival::kEnd) console::runtimeErrorStop(kErrorInputEnded, position);
     if (arrival == console::KeyArrival::kResumed) {
       // Back from Ctrl-Z, with the keyboard taken again: the line is shown afresh.
-      screen.endLine();
-      screen.writeWrapped(prompt);
-      screen.writeWrapped(held);
+      showLineAfresh(prompt, held, screen);
       continue;
     }
     if (key.kind == console::KeyKind::kEnter) break;

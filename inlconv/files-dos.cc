@@ -96,9 +96,7 @@ dos::Registers withHandle(std::uint16_t ax, int handle) {
 
 // The full name of `name` on DOS 2: its drive's current directory (function 47h) and the name.
 std::string resolvedByProgram(const std::string& name, int position) {
-  dos::Registers current;
-  current.ax = 0x1900;
-  dos::callInterrupt(kDosInterrupt, &current);
+  dos::Registers current = dos::interrupt(kDosInterrupt, 0x1900);
   int drive = driveOfName(name, current.ax & 0xff);
   char directory[kCurrentDirectoryBytes] = {};
   dos::Registers registers;
@@ -126,9 +124,7 @@ void refuseReadOnly(const std::string& name, int position) {
 // version 3 on; before it by the program, from the drive's current directory. A name that
 // DOS cannot resolve stays as it is: opening or creating it fails on its own.
 std::string resolvedName(const std::string& name, int position) {
-  dos::Registers version;
-  version.ax = 0x3000;
-  dos::callInterrupt(kDosInterrupt, &version);
+  dos::Registers version = dos::interrupt(kDosInterrupt, 0x3000);
   if ((version.ax & 0xff) < 3) return resolvedByProgram(name, position);
   char resolved[kResolvedNameBytes] = {};
   dos::Registers registers;

@@ -98,6 +98,25 @@ six() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
 # hex FILE: the bytes of FILE in hexadecimal, on one line.
 hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
+# check_zip_text WHAT FILE: a text of a zip for DOS or Windows is plain ASCII with CR LF
+# line ends.
+check_zip_text() {
+  check_eq "$1: every line ends in CR LF" "$(grep -c $'[^\r]$\\|^$' "$2")" "0"
+  check_eq "$1: plain ASCII, no overstriking" "$(LC_ALL=C grep -c $'[^\r -~]' "$2")" "0"
+}
+
+# check_error_list WHAT TEXT MAN_DIR: TEXT has every error number of the manual pages' tables
+# in MAN_DIR, with its meaning, on a line of its own.
+check_error_list() {
+  local page number meaning
+  for page in inlconv procprobe; do
+    while IFS='|' read -r number meaning; do
+      [[ $2 =~ (^|$'\n')\ +$number\ +"${meaning:0:30}" ]] ||
+        fail "$1 lacks the error $number of $page.1: $meaning"
+    done < <(grep -E '^[0-9]+\|' "$3/$page.1")
+  done
+}
+
 # --- Tables of cases, each in a folder of its own. -------------------------------------------
 
 help_text="This program will convert COM files to \$INCLUDE files

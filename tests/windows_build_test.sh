@@ -35,17 +35,10 @@ check_eq "the zip holds the programs, README.txt, this README and the licence" \
   "$(cd "$scratch/unzipped"/* && find . -type f | sort | tr '\n' ' ')" \
   "./LICENSE ./README.md ./README.txt ./inlconv.exe ./procprobe.exe "
 readme=$(find "$scratch/unzipped" -name README.txt | head -n 1)
-check_eq "README.txt: every line ends in CR LF" "$(grep -c $'[^\r]$\|^$' "$readme")" "0"
-check_eq "README.txt: plain ASCII, no overstriking" "$(LC_ALL=C grep -c $'[^\r -~]' "$readme")" "0"
+check_zip_text README.txt "$readme"
 text=$(tr -d '\r' <"$readme")
 check_contains "README.txt: the version" "$text" "inlconv-tools $version for the Windows console"
-# Every error number of the manual pages' tables, with its meaning, on a line of its own.
-for page in inlconv procprobe; do
-  while IFS='|' read -r number meaning; do
-    [[ $text =~ (^|$'\n')\ +$number\ +"${meaning:0:30}" ]] ||
-      fail "README.txt lacks the error $number of $page.1: $meaning"
-  done < <(grep -E '^[0-9]+\|' "$source_dir/man/$page.1")
-done
+check_error_list README.txt "$text" "$source_dir/man"
 
 if command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]]; then
   ctest --test-dir "$build" --output-on-failure || fail "the Windows build's tests under wine"

@@ -48,4 +48,17 @@ std::uint16_t programSegment();
 [[noreturn]] void terminateProcess(std::uint8_t code);
 }
 
+/// Calls software interrupt `number` with AX to DX as given (the other registers 0) and gives
+/// back the registers that came back.
+inline Registers interrupt(std::uint8_t number, std::uint16_t ax, std::uint16_t bx = 0,
+                           std::uint16_t cx = 0, std::uint16_t dx = 0) {
+  Registers registers;
+  registers.ax = ax;
+  registers.bx = bx;
+  registers.cx = cx;
+  registers.dx = dx;
+  callInterrupt(number, &registers);
+  return registers;
+}
+
 }  // namespace dos

@@ -215,7 +215,7 @@ check_eq "TYPING: the screen" "$(report_screen TYPING.TXT)" \
 check_run TYPING "12 1"
 cmp -s "$drive/SIX.INC" "$scratch/linux/SIX.INC" || fail "TYPING: the include file of SIX.COM"
 check_eq "HELP: the screen" "$(report_screen HELP.TXT)" \
-  "$(dialogue "$input_prompt" "${help_text[@]}" "$input_prompt A.B" "$output_prompt" "" \
+  "$(dialogue "$input_prompt" "${help_lines[@]}" "$input_prompt A.B" "$output_prompt" "" \
     "Error 63  at pgm-ctr: 310")"
 check_run HELP "21 27"
 check_file HELP A.B 0

@@ -87,10 +87,10 @@ check_run() {
 
 # screen_of LINE:TEXT...: 25 lines, blank but for TEXT on each LINE given (from 1).
 screen_of() {
-  local lines=() spec line
-  for spec in "$@"; do
-    line=${spec%%:*}
-    lines[line]=${spec#*:}
+  local lines=() given line
+  for given in "$@"; do
+    line=${given%%:*}
+    lines[line]=${given#*:}
   done
   for ((line = 1; line <= 25; line++)); do printf '%s\n' "${lines[line]:-}"; done
 }
@@ -104,24 +104,15 @@ overlay() {
   printf '%s%s%s' "${line:0:column-1}" "$text" "${line:column-1+${#text}}"
 }
 
-# INLCONV.COM's dialogue: its help text and prompts.
-help_text=(
-  "This program will convert COM files to \$INCLUDE files"
-  "for use with Mirel BASIC.  The default file type of"
-  "the source file is COM.  The default file type of the"
-  "output file is INC.  You may override either default"
-  "by entering a spacific file type specification."
-  "If you enter no name for the output file, it will be"
-  "named the same as the input file, but will have a file"
-  "type specification of INC."
-)
+# INLCONV.COM's dialogue: its help text (tests/lib.sh's), a line each, and the prompts.
+mapfile -t help_lines <<<"$help_text"
 input_prompt="Enter the name of the file to convert:"
 output_prompt="Enter the name of the desired output file:"
 # dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
 dialogue() {
-  local specs=() line=1 text
-  for text in "${help_text[@]}" "$@"; do specs+=("$line:$text"); line=$((line + 1)); done
-  screen_of "${specs[@]}"
+  local given=() line=1 text
+  for text in "${help_lines[@]}" "$@"; do given+=("$line:$text"); line=$((line + 1)); done
+  screen_of "${given[@]}"
 }
 
 # --- Test ROMs on MAME's boards --------------------------------------------------------------

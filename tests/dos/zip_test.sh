@@ -26,8 +26,7 @@ cmp -s "$scratch/unzipped/PROCPROB.COM" "$build/procprobe/PROCPROB.COM" ||
 
 for name in README.TXT LICENSE.TXT; do
   file=$scratch/unzipped/$name
-  check_eq "$name: every line ends in CR LF" "$(grep -c $'[^\r]$\|^$' "$file")" "0"
-  check_eq "$name: plain ASCII, no overstriking" "$(LC_ALL=C grep -c $'[^\r -~]' "$file")" "0"
+  check_zip_text "$name" "$file"
   check_eq "$name: no line wider than 79 columns" \
     "$(tr -d '\r' <"$file" | awk 'length > 79' | head -n 3)" ""
 done
@@ -36,13 +35,7 @@ check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$scratch/unzipped/LICE
 
 text=$(tr -d '\r' <"$scratch/unzipped/README.TXT")
 check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS"
-# Every error number of the manual pages' tables, with its meaning, on a line of its own.
-for page in inlconv procprobe; do
-  while IFS='|' read -r number meaning; do
-    [[ $text =~ (^|$'\n')\ +$number\ +"${meaning:0:30}" ]] ||
-      fail "README.TXT lacks the error $number of $page.1: $meaning"
-  done < <(grep -E '^[0-9]+\|' "$dos_sources/man/$page.1")
-done
+check_error_list README.TXT "$text" "$dos_sources/man"
 # What differs on DOS, each by a phrase that says it, whatever the line breaks.
 flat=$(tr -s ' \n' ' ' <<<"$text")
 for phrase in "MOUNT C" "needs an 80386" "Requires an 80386" "BIOS keyboard (INT 16h)" \
