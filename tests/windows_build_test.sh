@@ -1,8 +1,9 @@
 # Cross-builds both programs for Windows (the "windows" preset, into BUILD_DIR), checks that
 # they need no DLL beyond the system's, that they carry their version information and that
 # the zip holds what it should, README.txt with CR LF line ends among it; then runs the
-# Windows build's own tests under wine, comparing its conversions with this build's. Without
-# wine those tests are skipped, not failed, and so is this one.
+# Windows build's own tests under wine with no locale set, as on a fresh machine, comparing
+# its conversions with this build's. Without wine those tests are skipped, not failed, and so
+# is this one.
 # Usage: windows_build_test.sh SOURCE_DIR BUILD_DIR LINUX_INLCONV
 source "$(dirname "$0")/lib.sh"
 source_dir=$1 build=$2 reference=$3
@@ -41,7 +42,10 @@ check_contains "README.txt: the version" "$text" "inlconv-tools $version for the
 check_error_list README.txt "$text" "$source_dir/man"
 
 if command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]]; then
-  ctest --test-dir "$build" --output-on-failure || fail "the Windows build's tests under wine"
+  # As on a fresh machine, where no locale is set: the tests that need one set it themselves.
+  mapfile -t locale_variables < <(compgen -e | grep -E '^(LANG|LANGUAGE|LC_[A-Z_]+)$')
+  env "${locale_variables[@]/#/-u}" ctest --test-dir "$build" --output-on-failure ||
+    fail "the Windows build's tests under wine, with no locale set"
   # As on a machine without wine: the unit tests are skipped, none fails.
   out=$(WINE=/nonexistent/wine64 ctest --test-dir "$build" -E windows_e2e 2>&1) ||
     fail "the unit tests without wine: $out"

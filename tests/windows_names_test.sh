@@ -5,6 +5,9 @@
 # Usage: windows_names_test.sh INLCONV.EXE
 source "$(dirname "$0")/pane.sh"
 need tmux xxd realpath
+# wine spells file names in the Unix locale's character set: the Cyrillic, Polish and Greek
+# names need UTF-8, whatever locale the machine starts with.
+export LC_ALL=C.UTF-8
 inlconv=$(realpath "$1")
 wine=$here/../cmake/wine.sh
 # The wine64 that cmake/wine.sh runs: WINE, or Debian's.
