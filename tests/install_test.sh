@@ -16,8 +16,13 @@ for program in inlconv procprobe; do
   fi
 done
 check_eq "the installed procprobe runs" "$("$scratch/stage/bin/procprobe")" "Your CPU is an [80386]"
-# As the README undoes an install: every file the manifest names removed, nothing else left.
+# As the README undoes an install: every file the manifest names removed, then the one
+# folder of the project's own; nothing of the project is left.
 xargs -d '\n' rm -f <"$build/install_manifest_Unspecified.txt"
 check_eq "the manifest names every installed file" "$(find "$scratch/stage" -type f)" ""
+rmdir "$scratch/stage/share/doc/inlconv-tools" || fail "the doc folder is empty and goes"
+check_eq "nothing of the project is left" \
+  "$(cd "$scratch/stage" && find . -mindepth 1 -type d | sort | tr '\n' ' ')" \
+  "./bin ./share ./share/doc ./share/man ./share/man/man1 "
 
 finish
