@@ -36,7 +36,7 @@ if(GROFF AND ZIP)
   set(readme_script ${PROJECT_SOURCE_DIR}/cmake/windows-readme.cmake)
   configure_file(packaging/README-dos.txt.in ${CMAKE_BINARY_DIR}/README-head.txt @ONLY)
   add_custom_command(OUTPUT ${zip_texts}/README.TXT
-    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DHEAD=${CMAKE_BINARY_DIR}/README-head.txt
+    COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DSYSTEM=DOS -DHEAD=${CMAKE_BINARY_DIR}/README-head.txt
             -DMAN_DIR=${PROJECT_SOURCE_DIR}/man -DOUTPUT=${zip_texts}/README.TXT -P ${readme_script}
     DEPENDS man/inlconv.1 man/procprobe.1 ${CMAKE_BINARY_DIR}/README-head.txt ${readme_script}
     VERBATIM)

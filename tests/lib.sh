@@ -105,16 +105,14 @@ check_zip_text() {
   check_eq "$1: plain ASCII, no overstriking" "$(LC_ALL=C grep -c $'[^\r -~]' "$2")" "0"
 }
 
-# check_error_list WHAT TEXT MAN_DIR: TEXT has every error number of the manual pages' tables
-# in MAN_DIR, with its meaning, on a line of its own.
+# check_error_list WHAT TEXT SYSTEM SOURCE_DIR: the error tables of TEXT (its DIAGNOSTICS
+# sections) list, each with its meaning, exactly the error numbers that SYSTEM's build
+# (linux, windows or dos) can produce, as tests/error_numbers.sh derives them from the code.
 check_error_list() {
-  local page number meaning
-  for page in inlconv procprobe; do
-    while IFS='|' read -r number meaning; do
-      [[ $2 =~ (^|$'\n')\ +$number\ +"${meaning:0:30}" ]] ||
-        fail "$1 lacks the error $number of $page.1: $meaning"
-    done < <(grep -E '^[0-9]+\|' "$3/$page.1")
-  done
+  check_eq "$1 lists every error number of the $3 build, each with its meaning" \
+    "$(awk '/^[^ ]/ {table = ($1 == "DIAGNOSTICS")} table && /^ +[0-9]+ +[^ ]/ {print $1}' \
+      <<<"$2" | sort -nu | tr '\n' ' ')" \
+    "$(bash "$here/error_numbers.sh" "$3" "$4" | tr '\n' ' ')"
 }
 
 # --- Tables of cases, each in a folder of its own. -------------------------------------------

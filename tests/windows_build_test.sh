@@ -1,6 +1,6 @@
 # Cross-builds both programs for Windows (the "windows" preset, into BUILD_DIR), checks that
 # they need no DLL beyond the system's, that they carry their version information and that
-# the zip holds what it should, README.txt with CR LF line ends among it; then runs the
+# the zip holds what it should, README.txt and LICENSE.txt with CR LF line ends; then runs the
 # Windows build's own tests under wine with no locale set, as on a fresh machine, comparing
 # its conversions with this build's. Without wine those tests are skipped, not failed, and so
 # is this one.
@@ -22,7 +22,7 @@ for program in inlconv procprobe; do
   # The version information's strings are UTF-16 in the resource section.
   strings=$(x86_64-w64-mingw32-strings -el "$exe" | tr '\n' '|')
   for pair in "ProductName|inlconv-tools" "ProductVersion|$version" "FileVersion|$version" \
-    "OriginalFilename|$program.exe" "LegalCopyright|Copyright (c) 2026 The inlconv-tools developers. MIT License, see LICENSE"; do
+    "OriginalFilename|$program.exe" "LegalCopyright|Copyright (c) 2026 The inlconv-tools developers. MIT License, see LICENSE.txt"; do
     check_contains "$program.exe's version information: ${pair%%|*}" "$strings" "|$pair|"
   done
 done
@@ -32,14 +32,22 @@ zip=$(find "$scratch/zip" -maxdepth 1 -name '*.zip' | head -n 1)
 check_eq "the zip's name carries the version" "${zip##*/}" "inlconv-tools-$version-win64.zip"
 mkdir "$scratch/unzipped"
 (cd "$scratch/unzipped" && cmake -E tar xf "$zip") || fail "the zip unpacks"
-check_eq "the zip holds the programs, README.txt, this README and the licence" \
+check_eq "the zip holds the programs, README.txt and LICENSE.txt" \
   "$(cd "$scratch/unzipped"/* && find . -type f | sort | tr '\n' ' ')" \
-  "./LICENSE ./README.md ./README.txt ./inlconv.exe ./procprobe.exe "
+  "./LICENSE.txt ./README.txt ./inlconv.exe ./procprobe.exe "
+for name in README.txt LICENSE.txt; do
+  file=$(find "$scratch/unzipped" -name "$name" | head -n 1)
+  check_zip_text "$name" "$file"
+  check_eq "$name: no line wider than 79 columns" \
+    "$(tr -d '\r' <"$file" | awk 'length > 79' | head -n 3)" ""
+done
+check_eq "LICENSE.txt: the licence" \
+  "$(tr -d '\r' <"$(find "$scratch/unzipped" -name LICENSE.txt | head -n 1)")" \
+  "$(cat "$source_dir/LICENSE")"
 readme=$(find "$scratch/unzipped" -name README.txt | head -n 1)
-check_zip_text README.txt "$readme"
 text=$(tr -d '\r' <"$readme")
 check_contains "README.txt: the version" "$text" "inlconv-tools $version for the Windows console"
-check_error_list README.txt "$text" "$source_dir/man"
+check_error_list README.txt "$text" windows "$source_dir"
 
 if command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]]; then
   # As on a fresh machine, where no locale is set: the tests that need one set it themselves.

@@ -35,7 +35,7 @@ check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$scratch/unzipped/LICE
 
 text=$(tr -d '\r' <"$scratch/unzipped/README.TXT")
 check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS"
-check_error_list README.TXT "$text" "$dos_sources/man"
+check_error_list README.TXT "$text" dos "$dos_sources"
 # What differs on DOS, each by a phrase that says it, whatever the line breaks.
 flat=$(tr -s ' \n' ' ' <<<"$text")
 for phrase in "MOUNT C" "needs an 80386" "Requires an 80386" "BIOS keyboard (INT 16h)" \
