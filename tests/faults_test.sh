@@ -110,6 +110,43 @@ while read -r call errno when error position left; do
   check_eq "$what: the files left" "$(present new.com new.INC)" "$left"
 done <<<"$missing"
 
+# A name that matches only regardless of case, SIX.COM, with an older six.INC beside it: the
+# folder is read to find both. A folder that cannot be read is a failure of the opening, with
+# its errno through the tables; nothing is created or emptied. Interrupted, it is read on.
+#   openat 1 and newfstatat 1 the folder's opening for the input, getdents64 1 and 2 its
+#   reading; openat 2, newfstatat 2 and getdents64 3 the same for the include file.
+#   CALL ERRNO WHEN ERROR POSITION
+unreadable="
+getdents64 EIO    1 57 200
+getdents64 EIO    2 57 200
+getdents64 EACCES 1 75 200
+openat     EIO    1 57 200
+newfstatat EIO    1 57 200
+getdents64 EIO    3 57 220
+openat     EIO    2 57 220
+newfstatat ENOMEM 2 7  220
+"
+older=$(printf 'older text' | xxd -p)
+while read -r call errno when error position; do
+  [[ -n $call ]] || continue
+  rm -f six.INC && printf 'older text' >six.INC
+  out=$(run_injected "$call" "$errno" "$when" SIX.COM .)
+  what="the folder unreadable, $call failing with $errno at its call $when"
+  check_eq "$what: $error" "$(grep -c '^Error' <<<"$out")/$(tail -n 1 <<<"$out")" \
+    "1/Error $error  at pgm-ctr: $position [exit 0]"
+  check_eq "$what: nothing created" "$(LC_ALL=C ls)" "six.INC
+six.com"
+  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "b409cd21cd20/$older"
+done <<<"$unreadable"
+for when in 1 3; do
+  rm -f six.INC && printf 'older text' >six.INC
+  out=$(run_injected getdents64 EINTR "$when" SIX.COM .)
+  check_eq "the folder's reading $when interrupted: read on" "$out" "Conversion is complete.  6  bytes read.
+[exit 0]"
+  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$full"
+done
+rm six.INC
+
 # An input that is a FIFO on read-only media (the read-write opening failing with EROFS): the
 # opening for reading waits for no writer. A FIFO holds no bytes to convert: 63.
 mkfifo fifo.com
