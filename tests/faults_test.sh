@@ -167,6 +167,34 @@ check_eq "the guard itself: 55" "$("$inlconv" six.com </dev/null | tail -n 1)" "
 check_eq "the guard itself: the input kept" "$(hex six.com)" "b409cd21cd20"
 rm six.INC
 
+# A signal that ends the run (SIGTERM at the include file's third write) with the dialogue's
+# text held for a regular file: a log file gets what a pipe got until then; the input and the
+# include file get none of it.
+#   HOW OUTPUT
+signal_ends="
+>  log.txt
+>  six.INC
+>> six.com
+"
+# terminated: the dialogue for six.com, ended by SIGTERM at the include file's third write.
+terminated() {
+  printf 'six.com\n\n' | strace -f -qq -o /dev/null -P six.INC -P "$PWD/six.INC" -e trace=write \
+    -e inject=write:signal=TERM:when=3 "$inlconv"
+}
+piped=$(terminated | xxd -p | tr -d '\n')
+[[ $piped == *$(printf 'Enter the name of the desired output file: ' | xxd -p | tr -d '\n')* ]] ||
+  fail "SIGTERM in the conversion: the pipe got the dialogue"
+while read -r how output; do
+  [[ -n $how ]] || continue
+  rm -f six.INC log.txt
+  if [[ $how == '>' ]]; then terminated >"$output"; else terminated >>"$output"; fi
+  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "b409cd21cd20"
+  [[ $full == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
+  [[ $output != log.txt ]] || check_eq "SIGTERM with the text held for a log file: what a pipe got" \
+    "$(hex log.txt)" "$piped"
+done <<<"$signal_ends"
+rm -f six.INC log.txt
+
 # Console output that meets a full non-blocking output waits for it and goes on.
 # With NULL: as the include file, every write is the console's.
 # The console is a FIFO that strace watches by its path, so that only the console's writes
