@@ -13,8 +13,10 @@
 //
 // Ctrl-Z gives the terminal back before the program stops; when it is continued, the
 // keyboard is taken again before the next key is read, and the reader is told, whatever the
-// program was doing when it stopped. Where the system drops the stop (a process group that
-// no job-control shell looks after), the keyboard is simply taken again and nothing is told.
+// program was doing when it stopped. The same after a stop from outside (SIGSTOP, a stray
+// SIGTTIN or SIGTTOU), after which the shell has given the terminal its own modes. Where the system
+// drops the stop (a process group that no job-control shell looks after), the keyboard is simply
+// taken again and nothing is told.
 #include "console/keyboard-posix.h"
 
 #include <poll.h>
@@ -65,7 +67,13 @@ bool setKeyboardModes(const termios& modes) {
   return retryInterrupted([&] { return tcsetattr(kKeyboardFd, TCSANOW, &modes); }) == 0;
 }
 
-void onContinue(int) { terminal.continued = 1; }
+// Any continue, whatever stopped the program (Ctrl-Z, SIGSTOP, a stray SIGTTIN or SIGTTOU):
+// the shell may have set its own modes meanwhile, so the keyboard is taken again before the
+// next key is read.
+void onContinue(int) {
+  terminal.continued = 1;
+  terminal.resumed = 1;
+}
 
 void onSuspend(int) {
   int savedErrno = errno;
@@ -116,10 +124,8 @@ bool takeKeyModes() {
     terminal.keyByKey.c_cc[VTIME] = 0;
     terminal.haveFound = true;
   }
-  if (terminal.suspendHandled) {
-    handleWhileTaken(SIGCONT, onContinue);
-    handleWhileTaken(SIGTSTP, onSuspend);
-  }
+  handleWhileTaken(SIGCONT, onContinue);
+  if (terminal.suspendHandled) handleWhileTaken(SIGTSTP, onSuspend);
   terminal.keyboardTaken = 1;
   return setKeyboardModes(terminal.keyByKey);
 }
@@ -180,10 +186,8 @@ KeyArrival nextKey(Key& key) {
 
 void giveKeyboardBack() {
   giveKeyboardModesBack();
-  if (terminal.suspendHandled) {
-    signal(SIGTSTP, SIG_DFL);
-    signal(SIGCONT, SIG_DFL);
-  }
+  if (terminal.suspendHandled) signal(SIGTSTP, SIG_DFL);
+  signal(SIGCONT, SIG_DFL);
 }
 
 void giveKeyboardModesBack() {
