@@ -3,7 +3,8 @@
 // that has nothing yet (EAGAIN is no end).
 //
 // A terminal is taken into a non-canonical mode without echo, with ISIG kept (Ctrl-C,
-// Ctrl-\ and Ctrl-Z keep their meaning) and ICRNL, INLCR, IGNCR, IXON and IEXTEN off, so
+// Ctrl-\ and Ctrl-Z keep their meaning, and with NOFLSH the keys typed before them stay in
+// the queue, as they survive the start) and ICRNL, INLCR, IGNCR, IXON and IEXTEN off, so
 // that Enter arrives as 13 and Ctrl-J, Ctrl-S, Ctrl-Q and Ctrl-V are ordinary keys; its erase
 // character is Backspace too. Output flags are never touched. Modes are switched with TCSANOW
 // so that keys typed ahead stay in the queue; those were typed in the terminal's own line
@@ -119,6 +120,7 @@ bool takeKeyModes() {
     }
     terminal.keyByKey = terminal.found;
     terminal.keyByKey.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    terminal.keyByKey.c_lflag |= NOFLSH;  // keys typed ahead survive a Ctrl-Z
     terminal.keyByKey.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
     terminal.keyByKey.c_cc[VMIN] = 1;
     terminal.keyByKey.c_cc[VTIME] = 0;

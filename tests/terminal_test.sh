@@ -55,6 +55,23 @@ check_eq "the terminal given back while stopped" "$(pane_modes)" "$(cat "$scratc
 : >"$scratch/continue"
 converts_six "stopped while writing"
 
+# --- Keys typed while the program is not reading, just before Ctrl-Z, survive the stop: the
+# help text's fourth write waits 2 s, meanwhile "xyz" and Ctrl-Z are typed.
+traced write:delay_enter=2000000:when=4
+pane_wait_for "This program will convert"
+pane_keys -l xyz
+pane_keys C-z
+wait_for_file "$scratch/stopped"
+: >"$scratch/continue"
+pane_wait_for "${prompt_in} xyz" || fail "the keys typed before Ctrl-Z were lost"
+pane_keys Escape
+sleep 0.2
+pane_keys -l six.com
+pane_keys Enter
+pane_wait_for "$prompt_out"
+pane_keys Enter
+pane_wait_for "[exit 0]"
+
 # --- A terminal call failing when the dialogue starts or ends: Enter still ends the entry,
 # and the terminal is given back, at the latest by the end. Each call on the terminal fails in
 # turn, as many as a plain run makes.
