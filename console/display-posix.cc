@@ -8,7 +8,8 @@
 //                 otherwise act on the terminal instead of filling a cell
 //   ESC [ ? 25 l  hides the cursor, before the cells of an item
 //   ESC [ ? 25 h  shows the cursor, after the cells of an item, when typing starts, and from
-//                 the end routines and the signal handlers when it is still hidden
+//                 the end routines and the signal handlers when it is still hidden (also
+//                 after a failed write, when nothing else is sent any more)
 //   BS " " BS     erases the cell left of the cursor on the same line
 //   ESC [ A, ESC [ <W> G, " ", ESC [ <W> G
 //                 erases the cell in the last column of the line above (a terminal's BS does
@@ -122,7 +123,8 @@ void TerminalDisplay::setCursorVisible(bool visible) {
   holding_ = false;
   held_.clear();
   send(kShowCursor);
-  terminal.cursorHidden = 0;
+  // A showing that did not go through leaves the cursor hidden, for the end to show it.
+  if (!terminal.displayGone) terminal.cursorHidden = 0;
 }
 
 void TerminalDisplay::bell() { put("\a"); }
@@ -153,8 +155,9 @@ void StreamDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
 
 void showHiddenCursor() {
   if (!terminal.cursorHidden) return;
-  writeDisplay(kShowCursor);
-  terminal.cursorHidden = 0;
+  // Tried even after a failed write, which may have been the showing itself: the shell must
+  // not be left without its cursor. Should this fail as well, the next end tries again.
+  if (writeAll(kDisplayFd, kShowCursor)) terminal.cursorHidden = 0;
 }
 
 void sendHeldText() {

@@ -46,6 +46,14 @@ traced write:signal=TERM:when=2 six.com
 pane_wait_for "[exit 143]"
 check_eq "the cursor is shown again after SIGTERM" "$(pane_cursor_shown)" "1"
 
+# --- A failed write to the terminal: the cursor is shown again at the end all the same. The
+# report makes six writes: each item's hiding with its cells, then the showing.
+for when in 1 2 3 4 5 6; do
+  traced "write:error=EIO:when=$when" six.com
+  pane_wait_for "[exit 0]"
+  check_eq "the cursor is shown again after write $when failed" "$(pane_cursor_shown)" "1"
+done
+
 # --- Stopped outside a read: after fg the keyboard is taken again before the next key. --------
 # Ctrl-Z (SIGTSTP) comes at the second write of the first help line, so the program stops
 # while writing.
