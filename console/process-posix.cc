@@ -47,7 +47,7 @@ void prepareProcess() {
   // text would then land in that file. Without /dev/null, the reading end of a pipe whose
   // other end is closed does: it reads as at its end and refuses every write.
   for (int fd = 0; fd <= 2; ++fd) {
-    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (retryInterrupted([fd] { return fcntl(fd, F_GETFD); }) != -1 || errno != EBADF) continue;
     int opened = retryInterrupted([] { return ::open("/dev/null", O_RDWR); });
     int ends[2];
     if (opened < 0 && pipe(ends) == 0) {

@@ -81,8 +81,9 @@ int openWithoutWaiting(const std::string& path, int flags, mode_t mode = 0) {
 
 // After the opening, the descriptor's reads and writes wait as usual again.
 int useWaiting(int fd) {
-  int flags = fcntl(fd, F_GETFL);
-  return flags < 0 ? flags : fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  int flags = console::retryInterrupted([fd] { return fcntl(fd, F_GETFL); });
+  if (flags < 0) return flags;
+  return console::retryInterrupted([fd, flags] { return fcntl(fd, F_SETFL, flags & ~O_NONBLOCK); });
 }
 
 // Creates `path` with `flags`, or opens it when another has made it in between; `created`

@@ -70,7 +70,8 @@ while read -r call errno when error position; do
   check_eq "$what: the input is unchanged" "$(hex six.com)" "b409cd21cd20"
 done <<<"$faults"
 
-for call in openat:1 openat:3 newfstatat:2 newfstatat:5 pread64:3 write:5 close:2; do
+for call in openat:1 openat:3 fcntl:1 fcntl:2 fcntl:3 fcntl:4 newfstatat:2 newfstatat:5 pread64:3 write:5 \
+  close:2; do
   rm -f six.INC
   out=$(inject "${call%:*}" EINTR "${call#*:}")
   check_eq "$call interrupted: tried again" "$out" "Conversion is complete.  6  bytes read.
