@@ -37,6 +37,7 @@
 #include <optional>
 #include <string>
 
+#include "console/control_codes.h"
 #include "console/posix_calls.h"
 #include "console/stream_display.h"
 #include "console/terminal-posix.h"
@@ -82,7 +83,7 @@ void TerminalDisplay::writeCells(std::string_view cells) {
     std::size_t run = 0;
     while (run < cells.size()) {
       auto byte = static_cast<unsigned char>(cells[run]);
-      if (byte < 32 || byte == 127) break;
+      if (control::isControl(byte)) break;
       ++run;
     }
     if (run == 0) {

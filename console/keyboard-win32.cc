@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include "console/console-win32.h"
+#include "console/control_codes.h"
 #include "console/key_decoder.h"
 
 namespace console {
@@ -74,17 +75,19 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   int count = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
   auto character = static_cast<unsigned>(event.uChar.UnicodeChar);
   // wine's console reports the Escape key without its code.
-  if (event.wVirtualKeyCode == VK_ESCAPE && character == 0 && !ctrl && !alt) character = 27;
+  if (event.wVirtualKeyCode == VK_ESCAPE && character == 0 && !ctrl && !alt) {
+    character = control::kEscape;
+  }
   key = Key{};
   if (event.wVirtualKeyCode == VK_LEFT) {
     if (!ctrl && !alt) key.kind = KeyKind::kLeftArrow;
   } else if (!alt || altGr) {  // AltGr's characters count, Alt's alone give none
     switch (character) {
-      case 8: key.kind = KeyKind::kBackspace; break;
-      case 13: key.kind = KeyKind::kEnter; break;
-      case 27: key.kind = KeyKind::kEscape; break;
+      case control::kBackspace: key.kind = KeyKind::kBackspace; break;
+      case control::kCarriageReturn: key.kind = KeyKind::kEnter; break;
+      case control::kEscape: key.kind = KeyKind::kEscape; break;
       default:
-        if (character >= 32 && character <= 126) {
+        if (control::isPrintable(character)) {
           key = Key{KeyKind::kCharacter, static_cast<char>(character)};
         }
         break;
