@@ -48,6 +48,10 @@ namespace {
 constexpr std::string_view kHideCursor = "\x1b[?25l";
 constexpr std::string_view kShowCursor = "\x1b[?25h";
 
+// The display of the run, made by openDisplay: a terminal's or a stream's.
+std::optional<TerminalDisplay> terminalDisplay;
+std::optional<StreamDisplay> streamDisplay;
+
 // The display's bytes to standard output, whole; nothing once it is gone for good.
 void writeDisplay(std::string_view bytes) {
   if (terminal.displayGone || bytes.empty()) return;
@@ -154,9 +158,11 @@ void showHiddenCursor() {
   terminal.cursorHidden = 0;
 }
 
+void sendHeldText() {
+  if (streamDisplay) streamDisplay->finish();
+}
+
 Display& openDisplay() {
-  static std::optional<TerminalDisplay> terminalDisplay;
-  static std::optional<StreamDisplay> streamDisplay;
   if (terminalDisplay) return *terminalDisplay;
   if (streamDisplay) return *streamDisplay;
   if (isatty(kDisplayFd) == 1) return terminalDisplay.emplace(terminalWidth(), !isDumbTerminal());

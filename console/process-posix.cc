@@ -1,6 +1,7 @@
 // The process on POSIX systems: the standard descriptors and the signals made fit for the
 // run, the terminal given back on exit and before the default action of the signals that end
-// the process (SIGINT, SIGTERM, SIGHUP and SIGQUIT; those ignored at start stay ignored).
+// the process (SIGINT, SIGTERM, SIGHUP and SIGQUIT; those ignored at start stay ignored),
+// after the console text held for a regular file has been handed over.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ bool ignoredAtStart(int signal) {
 
 void onFatalSignal(int signal) {
   int savedErrno = errno;
+  sendHeldText();
   giveConsoleBack();
   // SA_RESETHAND has put the default action back; it takes effect when the handler returns.
   raise(signal);

@@ -6,13 +6,17 @@
 // regular file, which may turn out to be the input or the include file (`inlconv six.com >
 // six.INC`, `>> six.com`), the text is held back until the end of the run and then dropped
 // if the program opened that very file, or handed over whole if it did not. No one watches a
-// regular file while the program runs, so nothing is seen later than it would have been. A
-// runaway dialogue (a script of endless empty entries) holds at most kMostHeldBytes; beyond
-// that the text is handed over as it comes.
+// regular file while the program runs, so nothing is seen later than it would have been.
+// Nothing goes to such a file before the end, whatever the amount: a runaway dialogue (a
+// script of endless empty entries) keeps its last kMostHeldBytes, in a buffer of that fixed
+// size made at the start, and its older text is dropped. The text held is what the run's end
+// hands over, also from a signal handler: the buffer never moves, and the count of bytes held
+// only ever covers bytes already in place.
 #pragma once
 
+#include <csignal>
 #include <cstddef>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "console/display.h"
@@ -26,7 +30,7 @@ class StreamDisplay : public Display {
   /// POSIX systems, "\r\n" on Windows); `holdsText` when it is a regular file.
   StreamDisplay(int width, std::string_view lineEnd, bool holdsText = false);
 
-  /// The most bytes held back before the text is handed over as it comes.
+  /// The most bytes held back; of more, the oldest are dropped.
   static constexpr std::size_t kMostHeldBytes = std::size_t{256} * 1024;
 
   int width() const override { return width_; }
@@ -39,6 +43,8 @@ class StreamDisplay : public Display {
   void home(bool) override {}
   void moveCursor(int, int) override {}
   void programFileOpened(int fd) override;
+  /// Hands the held text over, unless it belongs to the program's own files, and holds no
+  /// more. Async-signal-safe: it allocates nothing, and a second call sends nothing.
   void finish() override;
 
  protected:
@@ -51,12 +57,17 @@ class StreamDisplay : public Display {
  private:
   // Sends `bytes`, holds them back, or drops them, as the output's rules say.
   void emit(std::string_view bytes);
+  // Adds `bytes` to the held text, dropping the oldest beyond kMostHeldBytes.
+  void hold(std::string_view bytes);
 
   int width_;
   std::string_view lineEnd_;  // a literal of the platform's
-  bool holding_;
-  bool dropping_ = false;
-  std::string held_;
+  volatile sig_atomic_t holding_;
+  volatile sig_atomic_t dropping_ = 0;
+  // The held text: the last `heldBytes_` bytes before `heldEnd_` in a ring of kMostHeldBytes.
+  std::unique_ptr<char[]> ring_;
+  volatile sig_atomic_t heldEnd_ = 0;
+  volatile sig_atomic_t heldBytes_ = 0;
 };
 
 /// The platform's: whether `fd` is open on a regular file.

@@ -39,17 +39,35 @@ TEST(StreamDisplay, TextForTheProgramsOwnFileIsDropped) {
   EXPECT_EQ(stream.bytes, "");
 }
 
-TEST(StreamDisplay, HoldsNoMoreThanItsLimit) {
+TEST(StreamDisplay, KeepsTheLastOfALongTextAndSendsNothingBeforeTheEnd) {
   HeldStream stream;
-  std::string line(1000, 'x');
-  std::size_t written = 0;
-  while (written <= StreamDisplay::kMostHeldBytes) {
-    stream.writeCells(line);
-    written += line.size();
+  std::string text;
+  for (int line = 0; text.size() <= 2 * StreamDisplay::kMostHeldBytes; ++line) {
+    std::string item = "line " + std::to_string(line);
+    stream.writeCells(item);
+    stream.endLine();
+    text += item + "\n";
   }
-  EXPECT_EQ(stream.bytes, std::string(written, 'x'));
-  stream.writeCells("y");
-  EXPECT_EQ(stream.bytes.back(), 'y');
+  EXPECT_EQ(stream.bytes, "");
+  stream.finish();
+  EXPECT_EQ(stream.bytes, text.substr(text.size() - StreamDisplay::kMostHeldBytes));
+}
+
+TEST(StreamDisplay, ALongTextStillGivesWayToTheProgramsOwnFile) {
+  HeldStream stream;
+  stream.writeCells(std::string(StreamDisplay::kMostHeldBytes + 1, 'x'));
+  stream.programFileOpened(7);
+  stream.writeCells("report");
+  stream.finish();
+  EXPECT_EQ(stream.bytes, "");
+}
+
+TEST(StreamDisplay, ASecondEndSendsNothingMore) {
+  HeldStream stream;
+  stream.writeCells("report");
+  stream.finish();
+  stream.finish();
+  EXPECT_EQ(stream.bytes, "report");
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ extern TerminalState terminal;
 /// Shows the cursor again if the display hid it (display-posix.cc). Async-signal-safe.
 void showHiddenCursor();
 
+/// Hands the console text held for a regular file over now, unless that file is one of the
+/// program's own (display-posix.cc): a signal that ends the run leaves a log file whole.
+/// Async-signal-safe.
+void sendHeldText();
+
 /// Sets the keyboard terminal's modes found at start again, if they were changed
 /// (keyboard-posix.cc). Async-signal-safe.
 void giveKeyboardModesBack();

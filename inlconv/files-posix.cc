@@ -151,7 +151,37 @@ int fileErrorNumber(int errnoValue, bool directoryExists) {
   }
 }
 
-std::string resolveName(std::string_view name) {
+namespace {
+
+// The names in `directory` that match `component` regardless of case; false, with `failure`
+// set to the errno, when the directory cannot be read. A directory that is not there has no
+// names: the opening that follows says so itself.
+bool matchingNames(const std::string& directory, const std::string& component,
+                   std::vector<std::string>& matches, int& failure) {
+  DIR* entries = nullptr;
+  do {
+    entries = opendir(directory.c_str());
+  } while (entries == nullptr && errno == EINTR);
+  if (entries == nullptr) {
+    failure = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+    return failure == 0;
+  }
+  for (;;) {
+    errno = 0;
+    dirent* entry = readdir(entries);
+    if (entry == nullptr && errno == EINTR) continue;  // nothing was read: read on
+    if (entry == nullptr) break;
+    if (equalIgnoringCase(entry->d_name, component)) matches.emplace_back(entry->d_name);
+  }
+  failure = errno;
+  closedir(entries);
+  return failure == 0;
+}
+
+}  // namespace
+
+std::string resolveName(std::string_view name, int& failure) {
+  failure = 0;
   bool absolute = name.starts_with('/');
   std::string resolved(absolute ? 1 : 0, '/');
   std::size_t start = absolute ? 1 : 0;
@@ -161,11 +191,8 @@ std::string resolveName(std::string_view name) {
     std::string exact = resolved + component;
     if (!component.empty() && component != "." && component != ".." && !exists(exact)) {
       std::vector<std::string> matches;
-      if (DIR* directory = opendir(resolved.empty() ? "." : resolved.c_str())) {
-        while (dirent* entry = readdir(directory)) {
-          if (equalIgnoringCase(entry->d_name, component)) matches.emplace_back(entry->d_name);
-        }
-        closedir(directory);
+      if (!matchingNames(resolved.empty() ? "." : resolved, component, matches, failure)) {
+        return std::string(name);
       }
       if (!matches.empty()) component = *std::min_element(matches.begin(), matches.end());
     }
@@ -192,7 +219,11 @@ void refuseSerialPort(Device port, int position) {
 }
 
 int InputFile::openDisk(std::string_view name, int position) {
-  std::string path = resolveName(name);
+  // A folder that cannot be read leaves the name unknown: the opening fails with its errno,
+  // before anything is created or emptied.
+  int unreadable = 0;
+  std::string path = resolveName(name, unreadable);
+  if (unreadable != 0) stopWithErrno(unreadable, path, position);
   bool created = false;
   int opened = openWithoutWaiting(path, O_RDWR);
   int failure = failureOf(opened);
@@ -241,7 +272,11 @@ int IncludeFile::openPrinter(Device printer, int position) {
 }
 
 int IncludeFile::createDisk(std::string_view name, const InputFile& input, int position) {
-  std::string path = resolveName(name);
+  // A folder that cannot be read leaves the name unknown: the opening fails with its errno,
+  // before anything is created or emptied.
+  int unreadable = 0;
+  std::string path = resolveName(name, unreadable);
+  if (unreadable != 0) stopWithErrno(unreadable, path, position);
   // Nothing is emptied until the open file is known to be neither the input itself nor
   // read-only: the checks look at the opened descriptor, so that no rename in between fools
   // them, and any failure on the way stops before the emptying.

@@ -13,7 +13,8 @@ int fileErrorNumber(int errnoValue, bool directoryExists);
 
 /// The path of the existing file or directory that `name` means: each component matched
 /// exactly first and otherwise regardless of the case of the letters a to z (the first match
-/// in byte order); a component that matches nothing stays as given.
-std::string resolveName(std::string_view name);
+/// in byte order); a component that matches nothing stays as given. `failure` is the errno of
+/// a folder that could not be read (0 when none), and the name is then unknown.
+std::string resolveName(std::string_view name, int& failure);
 
 }  // namespace inlconv

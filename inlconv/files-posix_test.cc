@@ -35,21 +35,28 @@ class ResolveName : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(root_); }
   std::string at(const std::string& name) { return (root_ / name).string(); }
+  // The path that `name` in the folder means; every folder on the way can be read.
+  std::string resolve(const std::string& name) {
+    int failure = -1;
+    std::string path = resolveName(at(name), failure);
+    EXPECT_EQ(failure, 0) << name;
+    return path;
+  }
   std::filesystem::path root_;
 };
 
 TEST_F(ResolveName, ExactFirstThenRegardlessOfCase) {
-  EXPECT_EQ(resolveName(at("hello.COM")), at("hello.com"));
-  EXPECT_EQ(resolveName(at("HELLO.COM")), at("hello.com"));
-  EXPECT_EQ(resolveName(at("sub/DEEPER/prog.com")), at("Sub/deeper/Prog.Com"));
-  EXPECT_EQ(resolveName(at("twin.INC")), at("twin.INC"));  // the exact name wins
-  EXPECT_EQ(resolveName(at("TWIN.INC")), at("Twin.inc"));  // else the first in byte order
+  EXPECT_EQ(resolve("hello.COM"), at("hello.com"));
+  EXPECT_EQ(resolve("HELLO.COM"), at("hello.com"));
+  EXPECT_EQ(resolve("sub/DEEPER/prog.com"), at("Sub/deeper/Prog.Com"));
+  EXPECT_EQ(resolve("twin.INC"), at("twin.INC"));  // the exact name wins
+  EXPECT_EQ(resolve("TWIN.INC"), at("Twin.inc"));  // else the first in byte order
 }
 
 TEST_F(ResolveName, WhatMatchesNothingStaysAsGiven) {
-  EXPECT_EQ(resolveName(at("New.INC")), at("New.INC"));
-  EXPECT_EQ(resolveName(at("sub/Missing/x.COM")), at("Sub/Missing/x.COM"));
-  EXPECT_EQ(resolveName(at("./sub/../HELLO.com")), at("./Sub/../hello.com"));
+  EXPECT_EQ(resolve("New.INC"), at("New.INC"));
+  EXPECT_EQ(resolve("sub/Missing/x.COM"), at("Sub/Missing/x.COM"));
+  EXPECT_EQ(resolve("./sub/../HELLO.com"), at("./Sub/../hello.com"));
 }
 
 }  // namespace

@@ -108,6 +108,43 @@ while read -r call errno when error position left; do
   check_eq "$what: the files left" "$(present new.com new.INC)" "$left"
 done <<<"$missing"
 
+# A name that matches only regardless of case, SIX.COM, with an older six.INC beside it: the
+# folder is read to find both. A folder that cannot be read is a failure of the opening, with
+# its errno through the tables; nothing is created or emptied. Interrupted, it is read on.
+#   openat 1 and newfstatat 1 the folder's opening for the input, getdents64 1 and 2 its
+#   reading; openat 2, newfstatat 2 and getdents64 3 the same for the include file.
+#   CALL ERRNO WHEN ERROR POSITION
+unreadable="
+getdents64 EIO    1 57 200
+getdents64 EIO    2 57 200
+getdents64 EACCES 1 75 200
+openat     EIO    1 57 200
+newfstatat EIO    1 57 200
+getdents64 EIO    3 57 220
+openat     EIO    2 57 220
+newfstatat ENOMEM 2 7  220
+"
+older=$(printf 'older text' | xxd -p)
+while read -r call errno when error position; do
+  [[ -n $call ]] || continue
+  rm -f six.INC && printf 'older text' >six.INC
+  out=$(run_injected "$call" "$errno" "$when" SIX.COM .)
+  what="the folder unreadable, $call failing with $errno at its call $when"
+  check_eq "$what: $error" "$(grep -c '^Error' <<<"$out")/$(tail -n 1 <<<"$out")" \
+    "1/Error $error  at pgm-ctr: $position [exit 0]"
+  check_eq "$what: nothing created" "$(LC_ALL=C ls)" "six.INC
+six.com"
+  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "b409cd21cd20/$older"
+done <<<"$unreadable"
+for when in 1 3; do
+  rm -f six.INC && printf 'older text' >six.INC
+  out=$(run_injected getdents64 EINTR "$when" SIX.COM .)
+  check_eq "the folder's reading $when interrupted: read on" "$out" "Conversion is complete.  6  bytes read.
+[exit 0]"
+  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$full"
+done
+rm six.INC
+
 # An input that is a FIFO on read-only media (the read-write opening failing with EROFS): the
 # opening for reading waits for no writer. A FIFO holds no bytes to convert: 63.
 mkfifo fifo.com
@@ -127,6 +164,34 @@ done
 check_eq "the guard itself: 55" "$("$inlconv" six.com </dev/null | tail -n 1)" "Error 55  at pgm-ctr: 220 "
 check_eq "the guard itself: the input kept" "$(hex six.com)" "$six_hex"
 rm six.INC
+
+# A signal that ends the run (SIGTERM at the include file's third write) with the dialogue's
+# text held for a regular file: a log file gets what a pipe got until then; the input and the
+# include file get none of it.
+#   HOW OUTPUT
+signal_ends="
+>  log.txt
+>  six.INC
+>> six.com
+"
+# terminated: the dialogue for six.com, ended by SIGTERM at the include file's third write.
+terminated() {
+  printf 'six.com\n\n' | strace -f -qq -o /dev/null -P six.INC -P "$PWD/six.INC" -e trace=write \
+    -e inject=write:signal=TERM:when=3 "$inlconv"
+}
+piped=$(terminated | xxd -p | tr -d '\n')
+[[ $piped == *$(printf 'Enter the name of the desired output file: ' | xxd -p | tr -d '\n')* ]] ||
+  fail "SIGTERM in the conversion: the pipe got the dialogue"
+while read -r how output; do
+  [[ -n $how ]] || continue
+  rm -f six.INC log.txt
+  if [[ $how == '>' ]]; then terminated >"$output"; else terminated >>"$output"; fi
+  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "b409cd21cd20"
+  [[ $full == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
+  [[ $output != log.txt ]] || check_eq "SIGTERM with the text held for a log file: what a pipe got" \
+    "$(hex log.txt)" "$piped"
+done <<<"$signal_ends"
+rm -f six.INC log.txt
 
 # Console output that meets a full non-blocking output waits for it and goes on.
 # With NULL: as the include file, every write is the console's.

@@ -22,8 +22,10 @@ cd "$scratch" || exit 1
 
 junk=$(hex_of 'older text')
 
-# WHAT|KEYS (from a pipe, or "-" for the name on the command line)|HOW (> or >>)|OUTPUT FILE
+# WHAT|KEYS (from a pipe, or "-" for the name on the command line; @LONG@ stands for 700 empty
+# entries, whose help texts make far more text than is ever held)|HOW (> or >>)|OUTPUT FILE
 # |WHAT OUTPUT HOLDS BEFORE (hex, or "-" for no file)
+long_script=$(printf '\\n%.0s' {1..700})
 case_number=0
 while IFS='|' read -r what keys how output before; do
   [[ -n $what ]] || continue
@@ -33,7 +35,7 @@ while IFS='|' read -r what keys how output before; do
   [[ $before == - ]] || xxd -r -p <<<"${before/@JUNK@/$junk}" >"$output"
   run() {
     # shellcheck disable=SC2059 # the keys are a format: \n is Enter
-    if [[ $keys == - ]]; then program six.com </dev/null; else printf "$keys" | program; fi
+    if [[ $keys == - ]]; then program six.com </dev/null; else printf "${keys/@LONG@/$long_script}" | program; fi
   }
   if [[ $how == '>' ]]; then run >"$output"; else run >>"$output"; fi
   check_eq "$what: the input" "$(hex six.com)" "$six_hex"
@@ -46,6 +48,8 @@ the report added to the input|-|>>|six.com|$six_hex
 the dialogue added to the input|six.com\n\n|>>|six.com|$six_hex
 the dialogue onto the include file|six.com\n\n|>|six.INC|-
 the dialogue added to an include file in a folder|six.com\n\n|>>|./six.INC|@JUNK@
+a long dialogue onto the include file|@LONG@six.com\n\n|>|six.INC|-
+a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$sample
 EOF_CASES
 
 # Onto any other file, the text arrives whole, as through a pipe.
@@ -55,6 +59,15 @@ printf 'six.com\n\n' | program >dialogue.txt
 rm six.INC
 printf 'six.com\n\n' | program | cmp -s - dialogue.txt ||
   fail "another file gets the dialogue's text as a pipe does"
+# Of a long dialogue, another file gets the last 256 KiB of the text, the report among them.
+# shellcheck disable=SC2059 # the keys are a format: \n is Enter
+printf "${long_script}six.com\n\n" >keys.txt
+program <keys.txt >long.txt
+rm six.INC
+program <keys.txt | tail -c 262144 | cmp -s - long.txt ||
+  fail "another file gets the last 256 KiB of a long dialogue's text"
+check_eq "and its end is the report" "$(tail -n 1 long.txt | tr -d '\r')" \
+  "Conversion is complete.  6  bytes read."
 program six.com </dev/null >report.txt
 check_eq "another file gets the report" "$(tr -d '\r' <report.txt)" \
   "Conversion is complete.  6  bytes read."
