@@ -37,10 +37,10 @@
 #include <optional>
 #include <string>
 
+#include "console/console-posix.h"
 #include "console/control_codes.h"
-#include "console/posix_calls.h"
+#include "console/open_files.h"
 #include "console/stream_display.h"
-#include "console/terminal-posix.h"
 
 namespace console {
 namespace {
@@ -51,12 +51,6 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 // The display of the run, made by openDisplay: a terminal's or a stream's.
 std::optional<TerminalDisplay> terminalDisplay;
 std::optional<StreamDisplay> streamDisplay;
-
-// The display's bytes to standard output, whole; nothing once it is gone for good.
-void writeDisplay(std::string_view bytes) {
-  if (terminal.displayGone || bytes.empty()) return;
-  if (!writeAll(kDisplayFd, bytes)) terminal.displayGone = 1;
-}
 
 // The columns of the terminal on standard output; 0 counts as 80.
 int terminalWidth() {
@@ -114,7 +108,7 @@ void TerminalDisplay::setCursorVisible(bool visible) {
   if (!visible) {
     // Marked hidden before the bytes go and shown after, so that a signal in between shows
     // it. The hiding and the item's bytes go as one write, the showing as the next.
-    terminal.cursorHidden = 1;
+    consoleState.cursorHidden = 1;
     held_ = kHideCursor;
     holding_ = true;
     return;
@@ -123,7 +117,7 @@ void TerminalDisplay::setCursorVisible(bool visible) {
   holding_ = false;
   held_.clear();
   send(kShowCursor);
-  terminal.cursorHidden = 0;
+  consoleState.cursorHidden = 0;
 }
 
 void TerminalDisplay::bell() { put("\a"); }
@@ -150,12 +144,10 @@ void TerminalDisplay::put(std::string_view bytes) {
 
 void TerminalDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
 
-void StreamDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
-
-void showHiddenCursor() {
-  if (!terminal.cursorHidden) return;
+void giveDisplayBack() {
+  if (!consoleState.cursorHidden) return;
   writeDisplay(kShowCursor);
-  terminal.cursorHidden = 0;
+  consoleState.cursorHidden = 0;
 }
 
 void sendHeldText() {

@@ -97,7 +97,7 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
 }
 
 void takeKeyboard() {
-  HANDLE in = handleOf(0);
+  HANDLE in = handleOf(kKeyboardFd);
   if (!isConsoleHandle(in)) return;
   if (!consoleState.keyboardTaken) GetConsoleMode(in, &consoleState.foundInputMode);
   // Key events only: no line editing, no echo, and Ctrl-C an ordinary key. Where the console
@@ -109,7 +109,7 @@ void takeKeyboard() {
 }
 
 KeyArrival nextKey(Key& key) {
-  HANDLE in = handleOf(0);
+  HANDLE in = handleOf(kKeyboardFd);
   if (in == INVALID_HANDLE_VALUE) return KeyArrival::kEnd;
   if (isConsoleHandle(in)) return nextConsoleKey(in, key);
   auto readByte = [in](int wait, unsigned char& byte) { return readStreamByte(in, wait, byte); };
@@ -121,7 +121,7 @@ void giveKeyboardBack() { giveKeyboardModesBack(); }
 
 void giveKeyboardModesBack() {
   if (!consoleState.keyboardTaken) return;
-  SetConsoleMode(handleOf(0), consoleState.foundInputMode);
+  SetConsoleMode(handleOf(kKeyboardFd), consoleState.foundInputMode);
   SetConsoleCtrlHandler(nullptr, FALSE);
   consoleState.keyboardTaken = 0;
 }

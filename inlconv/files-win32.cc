@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "console/console-win32.h"
 #include "console/file_errors.h"
 #include "console/runtime.h"
 #include "console/wide_text.h"
@@ -30,14 +31,14 @@
 namespace inlconv {
 namespace {
 
+using console::handleOf;
+
 constexpr DWORD kFirstDeviceFault = ERROR_WRITE_PROTECT;  // device fault 0
 constexpr DWORD kLastDeviceFault = ERROR_GEN_FAILURE;     // device fault 12
 
 [[noreturn]] void stopWithLastError(int position) {
   console::runtimeErrorStop(systemErrorNumber(GetLastError()), position);
 }
-
-HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 // Makes `handle` a descriptor of the run, which the end routines close.
 int adopt(HANDLE handle, int position) {

@@ -124,7 +124,7 @@ getdents64 EIO    3 57 220
 openat     EIO    2 57 220
 newfstatat ENOMEM 2 7  220
 "
-older=$(printf 'older text' | xxd -p)
+older=$(hex_of 'older text')
 while read -r call errno when error position; do
   [[ -n $call ]] || continue
   rm -f six.INC && printf 'older text' >six.INC
@@ -134,14 +134,14 @@ while read -r call errno when error position; do
     "1/Error $error  at pgm-ctr: $position [exit 0]"
   check_eq "$what: nothing created" "$(LC_ALL=C ls)" "six.INC
 six.com"
-  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "b409cd21cd20/$older"
+  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "$six_hex/$older"
 done <<<"$unreadable"
 for when in 1 3; do
   rm -f six.INC && printf 'older text' >six.INC
   out=$(run_injected getdents64 EINTR "$when" SIX.COM .)
   check_eq "the folder's reading $when interrupted: read on" "$out" "Conversion is complete.  6  bytes read.
 [exit 0]"
-  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$full"
+  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$six_include_hex"
 done
 rm six.INC
 
@@ -179,15 +179,15 @@ terminated() {
   printf 'six.com\n\n' | strace -f -qq -o /dev/null -P six.INC -P "$PWD/six.INC" -e trace=write \
     -e inject=write:signal=TERM:when=3 "$inlconv"
 }
-piped=$(terminated | xxd -p | tr -d '\n')
-[[ $piped == *$(printf 'Enter the name of the desired output file: ' | xxd -p | tr -d '\n')* ]] ||
+piped=$(terminated | hex)
+[[ $piped == *$(hex_of "$prompt_out ")* ]] ||
   fail "SIGTERM in the conversion: the pipe got the dialogue"
 while read -r how output; do
   [[ -n $how ]] || continue
   rm -f six.INC log.txt
   if [[ $how == '>' ]]; then terminated >"$output"; else terminated >>"$output"; fi
-  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "b409cd21cd20"
-  [[ $full == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
+  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "$six_hex"
+  [[ $six_include_hex == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
   [[ $output != log.txt ]] || check_eq "SIGTERM with the text held for a log file: what a pipe got" \
     "$(hex log.txt)" "$piped"
 done <<<"$signal_ends"

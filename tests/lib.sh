@@ -90,8 +90,8 @@ wait_for_file() {
 
 # --- The six-byte sample: B4 09 CD 21 CD 20, and the include file it gives. ---------------
 
-# hex FILE: the bytes of FILE in hexadecimal, on one line.
-hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
+# hex [FILE]: the bytes of FILE (or of standard input) in hexadecimal, on one line.
+hex() { od -An -v -tx1 "$@" | tr -d ' \n'; }
 # hex_of TEXT: the bytes of TEXT, in printf's escapes (\r\n for CR LF), in hexadecimal.
 hex_of() { printf '%b' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 six_hex=b409cd21cd20

@@ -49,7 +49,7 @@ the dialogue added to the input|six.com\n\n|>>|six.com|$six_hex
 the dialogue onto the include file|six.com\n\n|>|six.INC|-
 the dialogue added to an include file in a folder|six.com\n\n|>>|./six.INC|@JUNK@
 a long dialogue onto the include file|@LONG@six.com\n\n|>|six.INC|-
-a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$sample
+a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$six_hex
 EOF_CASES
 
 # Onto any other file, the text arrives whole, as through a pipe.
