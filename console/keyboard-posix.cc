@@ -13,8 +13,10 @@
 //
 // Ctrl-Z gives the terminal back before the program stops; when it is continued, the
 // keyboard is taken again before the next key is read, and the reader is told, whatever the
-// program was doing when it stopped. Where the system drops the stop (a process group that
-// no job-control shell looks after), the keyboard is simply taken again and nothing is told.
+// program was doing when it stopped. The same after a stop from outside (SIGSTOP, a stray
+// SIGTTIN or SIGTTOU), after which the shell has given the terminal its own modes. Where the system
+// drops the stop (a process group that no job-control shell looks after), the keyboard is simply
+// taken again and nothing is told.
 #include "console/keyboard-posix.h"
 
 #include <poll.h>
@@ -65,7 +67,13 @@ bool setKeyboardModes(const termios& modes) {
   return retryInterrupted([&] { return tcsetattr(kKeyboardFd, TCSANOW, &modes); }) == 0;
 }
 
-void onContinue(int) { consoleState.continued = 1; }
+// Any continue, whatever stopped the program (Ctrl-Z, SIGSTOP, a stray SIGTTIN or SIGTTOU):
+// the shell may have set its own modes meanwhile, so the keyboard is taken again before the
+// next key is read.
+void onContinue(int) {
+  consoleState.continued = 1;
+  consoleState.resumed = 1;
+}
 
 void onSuspend(int) {
   int savedErrno = errno;
@@ -116,10 +124,8 @@ bool takeKeyModes() {
     consoleState.keyByKeyModes.c_cc[VTIME] = 0;
     consoleState.haveFoundModes = true;
   }
-  if (consoleState.suspendHandled) {
-    handleWhileTaken(SIGCONT, onContinue);
-    handleWhileTaken(SIGTSTP, onSuspend);
-  }
+  handleWhileTaken(SIGCONT, onContinue);
+  if (consoleState.suspendHandled) handleWhileTaken(SIGTSTP, onSuspend);
   consoleState.keyboardTaken = 1;
   return setKeyboardModes(consoleState.keyByKeyModes);
 }
@@ -181,10 +187,8 @@ KeyArrival nextKey(Key& key) {
 
 void giveKeyboardBack() {
   giveKeyboardModesBack();
-  if (consoleState.suspendHandled) {
-    signal(SIGTSTP, SIG_DFL);
-    signal(SIGCONT, SIG_DFL);
-  }
+  if (consoleState.suspendHandled) signal(SIGTSTP, SIG_DFL);
+  signal(SIGCONT, SIG_DFL);
 }
 
 void giveKeyboardModesBack() {

@@ -128,6 +128,30 @@ pane_keys Enter
 pane_wait_for "[exit 0]"
 check_eq "terminal given back after the end" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
 
+# --- A stop from outside (SIGSTOP, a stray SIGTTIN or SIGTTOU): while stopped the shell gives
+# the terminal its line mode with echo back; after the continue the keyboard is taken again
+# before the next key, the line comes back and Enter ends the entry.
+for stop in STOP TTIN TTOU; do
+  pane_open 80 25 "$inlconv"
+  pane_wait_for "$prompt_in"
+  pane_keys abc
+  expect "echo before SIG$stop" "${prompt_in} abc" line 8
+  kill -"$stop" "$(pane_program_pid)"
+  wait_for_file "$scratch/stopped"
+  stty -F "$(pane_tty)" "$(cat "$scratch/before")"
+  : >"$scratch/continue"
+  expect "after SIG$stop the line is shown again" "2" shown
+  pane_keys d
+  pane_wait_for "${prompt_in} abcd"
+  pane_keys Enter
+  pane_wait_for "$prompt_out" || continue
+  pane_keys Enter
+  pane_wait_for "[exit 0]"
+  check_eq "after SIG$stop the terminal given back at the end" "$(cat "$scratch/after")" \
+    "$(cat "$scratch/before")"
+done
+rm -f "$scratch"/abcd.*
+
 # --- Ctrl-Z without job control (no job-control shell: the system drops the stop): the
 # program was never stopped, so its line is not shown again, and typing goes on.
 JOBHOST="" pane_open 80 25 "$inlconv"

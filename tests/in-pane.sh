@@ -1,11 +1,12 @@
 # Runs a command in a tmux pane: records the terminal's modes before and after it, prints how
 # it ended and keeps the pane open. The command runs under jobhost as the foreground job with
-# the default action for the signals under test, so that Ctrl-C ends it and Ctrl-Z stops it.
+# the default action for the signals under test, so that Ctrl-C ends it and Ctrl-Z, SIGTTIN
+# and SIGTTOU stop it.
 out=$1
 shift
 stty -g >"$out/before.tmp" && mv "$out/before.tmp" "$out/before"
 if [[ -n $JOBHOST ]]; then
-  "$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,PIPE,HUP,TERM "$@"
+  "$JOBHOST" "$out" env --default-signal=INT,QUIT,TSTP,TTIN,TTOU,PIPE,HUP,TERM "$@"
 else
   "$@"
 fi
