@@ -93,15 +93,8 @@ void refuseReadOnly(const BY_HANDLE_FILE_INFORMATION& information, int position)
   }
 }
 
-// Closes a file's descriptor, if it has one; a failure that the system reports stops.
-void closeDescriptor(int& fd, int position) {
-  if (fd < 0) return;
-  int closing = fd;
-  fd = -1;
-  if (console::closeOpenFile(closing) != 0) {
-    console::runtimeErrorStop(systemErrorNumber(static_cast<DWORD>(_doserrno)), position);
-  }
-}
+// The error number of the close that has just failed: the system's code of it.
+int closeFailure() { return systemErrorNumber(static_cast<DWORD>(_doserrno)); }
 
 }  // namespace
 
@@ -221,7 +214,7 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void InputFile::close(int position) { closeDescriptor(fd_, position); }
-void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
+void InputFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
+void IncludeFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
 
 }  // namespace inlconv
