@@ -38,9 +38,10 @@
 #include <optional>
 #include <string>
 
-#include "console/posix_calls.h"
+#include "console/console-posix.h"
+#include "console/control_codes.h"
+#include "console/open_files.h"
 #include "console/stream_display.h"
-#include "console/terminal-posix.h"
 
 namespace console {
 namespace {
@@ -51,12 +52,6 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 // The display of the run, made by openDisplay: a terminal's or a stream's.
 std::optional<TerminalDisplay> terminalDisplay;
 std::optional<StreamDisplay> streamDisplay;
-
-// The display's bytes to standard output, whole; nothing once it is gone for good.
-void writeDisplay(std::string_view bytes) {
-  if (terminal.displayGone || bytes.empty()) return;
-  if (!writeAll(kDisplayFd, bytes)) terminal.displayGone = 1;
-}
 
 // The columns of the terminal on standard output; 0 counts as 80.
 int terminalWidth() {
@@ -87,7 +82,7 @@ void TerminalDisplay::writeCells(std::string_view cells) {
     std::size_t run = 0;
     while (run < cells.size()) {
       auto byte = static_cast<unsigned char>(cells[run]);
-      if (byte < 32 || byte == 127) break;
+      if (control::isControl(byte)) break;
       ++run;
     }
     if (run == 0) {
@@ -114,7 +109,7 @@ void TerminalDisplay::setCursorVisible(bool visible) {
   if (!visible) {
     // Marked hidden before the bytes go and shown after, so that a signal in between shows
     // it. The hiding and the item's bytes go as one write, the showing as the next.
-    terminal.cursorHidden = 1;
+    consoleState.cursorHidden = 1;
     held_ = kHideCursor;
     holding_ = true;
     return;
@@ -124,7 +119,7 @@ void TerminalDisplay::setCursorVisible(bool visible) {
   held_.clear();
   send(kShowCursor);
   // A showing that did not go through leaves the cursor hidden, for the end to show it.
-  if (!terminal.displayGone) terminal.cursorHidden = 0;
+  if (!consoleState.displayGone) consoleState.cursorHidden = 0;
 }
 
 void TerminalDisplay::bell() { put("\a"); }
@@ -151,13 +146,11 @@ void TerminalDisplay::put(std::string_view bytes) {
 
 void TerminalDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
 
-void StreamDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
-
-void showHiddenCursor() {
-  if (!terminal.cursorHidden) return;
+void giveDisplayBack() {
+  if (!consoleState.cursorHidden) return;
   // Tried even after a failed write, which may have been the showing itself: the shell must
   // not be left without its cursor. Should this fail as well, the next end tries again.
-  if (writeAll(kDisplayFd, kShowCursor)) terminal.cursorHidden = 0;
+  if (writeAll(kDisplayFd, kShowCursor)) consoleState.cursorHidden = 0;
 }
 
 void sendHeldText() {

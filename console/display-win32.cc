@@ -23,6 +23,7 @@
 
 #include "console/console-win32.h"
 #include "console/display.h"
+#include "console/open_files.h"
 #include "console/pc_characters.h"
 #include "console/stream_display.h"
 
@@ -135,37 +136,23 @@ void takeConsoleOutput(HANDLE out, const CONSOLE_SCREEN_BUFFER_INFO& found) {
 
 }  // namespace
 
-void StreamDisplay::send(std::string_view bytes) {
-  if (consoleState.displayGone) return;
-  HANDLE out = handleOf(1);
-  while (!bytes.empty()) {
-    DWORD written = 0;
-    if (!WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
-        written == 0) {
-      consoleState.displayGone = 1;
-      return;
-    }
-    bytes.remove_prefix(written);
-  }
-}
-
 Display& openDisplay() {
   static std::optional<ConsoleDisplay> consoleDisplay;
   static std::optional<StreamDisplay> streamDisplay;
   if (consoleDisplay) return *consoleDisplay;
   if (streamDisplay) return *streamDisplay;
-  HANDLE out = handleOf(1);
+  HANDLE out = handleOf(kDisplayFd);
   CONSOLE_SCREEN_BUFFER_INFO found;
   if (isConsoleHandle(out) && GetConsoleScreenBufferInfo(out, &found)) {
     takeConsoleOutput(out, found);
     return consoleDisplay.emplace(out, found);
   }
-  return streamDisplay.emplace(80, "\r\n", isRegularFile(1));
+  return streamDisplay.emplace(80, "\r\n", isRegularFile(kDisplayFd));
 }
 
 void giveDisplayBack() {
   if (!consoleState.outputTaken) return;
-  HANDLE out = handleOf(1);
+  HANDLE out = handleOf(kDisplayFd);
   SetConsoleCursorInfo(out, &consoleState.foundCursor);
   SetConsoleTextAttribute(out, consoleState.foundAttribute);
   SetConsoleMode(out, consoleState.foundOutputMode);

@@ -56,4 +56,14 @@ class Display {
 /// screen). It lives until the process ends.
 Display& openDisplay();
 
+/// The platform's: gives back what the display took for the run, if it took anything: a
+/// hidden cursor shown again, and on Windows the console output's modes, cursor shape and
+/// attribute as found. One of the steps of `giveConsoleBack` (process.h). Async-signal-safe.
+void giveDisplayBack();
+
+/// The platform's where a signal can end the run (POSIX systems): hands the console text held
+/// for a regular file over now, unless that file is one of the program's own, so that such a
+/// signal leaves a log file whole. Async-signal-safe.
+void sendHeldText();
+
 }  // namespace console

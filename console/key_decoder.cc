@@ -1,9 +1,9 @@
 #include "console/key_decoder.h"
 
+#include "console/control_codes.h"
+
 namespace console {
 namespace {
-
-constexpr unsigned char kEsc = 27;
 
 DecodedKey complete(KeyKind kind, std::size_t length, char character = 0) {
   return DecodedKey{true, Key{kind, character}, length};
@@ -38,7 +38,7 @@ DecodedKey decodeEscape(std::span<const unsigned char> pending, bool moreMayFoll
 
 bool isEraseCharacter(unsigned char byte, const KeyRules& rules) {
   // Only a control character can be the erase key; a printable one stays a character.
-  return static_cast<int>(byte) == rules.eraseCharacter && (byte < 32 || byte == 127);
+  return static_cast<int>(byte) == rules.eraseCharacter && control::isControl(byte);
 }
 
 }  // namespace
@@ -47,16 +47,16 @@ DecodedKey decodeKey(std::span<const unsigned char> pending, bool moreMayFollow,
                      bool afterCarriageReturn, const KeyRules& rules) {
   if (pending.empty()) return incomplete(0);
   unsigned char byte = pending[0];
-  if (byte == kEsc) return decodeEscape(pending, moreMayFollow, rules);
-  if (byte == 13) return complete(KeyKind::kEnter, 1);
-  if (byte == 10) {
+  if (byte == control::kEscape) return decodeEscape(pending, moreMayFollow, rules);
+  if (byte == control::kCarriageReturn) return complete(KeyKind::kEnter, 1);
+  if (byte == control::kLineFeed) {
     bool enter = (!rules.fromTerminal || rules.lineMode) && !afterCarriageReturn;
     return complete(enter ? KeyKind::kEnter : KeyKind::kIgnored, 1);
   }
-  if (byte == 8 || byte == 127 || isEraseCharacter(byte, rules)) {
+  if (byte == control::kBackspace || byte == control::kDelete || isEraseCharacter(byte, rules)) {
     return complete(KeyKind::kBackspace, 1);
   }
-  if (byte >= 32 && byte <= 126) return complete(KeyKind::kCharacter, 1, static_cast<char>(byte));
+  if (control::isPrintable(byte)) return complete(KeyKind::kCharacter, 1, static_cast<char>(byte));
   return complete(KeyKind::kIgnored, 1);
 }
 
@@ -78,7 +78,7 @@ std::optional<Key> KeyDecoder::takeKey(bool moreMayFollow) {
   DecodedKey decoded =
       decodeKey({pending_, pendingLength_}, moreMayFollow, afterCarriageReturn_, rules);
   if (!decoded.complete) return std::nullopt;
-  afterCarriageReturn_ = pending_[decoded.length - 1] == 13;
+  afterCarriageReturn_ = pending_[decoded.length - 1] == control::kCarriageReturn;
   pendingLength_ -= decoded.length;
   for (std::size_t i = 0; i < pendingLength_; ++i) {
     pending_[i] = pending_[decoded.length + i];

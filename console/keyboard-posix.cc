@@ -28,9 +28,9 @@
 #include <cerrno>
 #include <csignal>
 
+#include "console/console-posix.h"
 #include "console/posix_calls.h"
 #include "console/process.h"
-#include "console/terminal-posix.h"
 
 namespace console {
 namespace {
@@ -72,14 +72,14 @@ bool setKeyboardModes(const termios& modes) {
 // the shell may have set its own modes meanwhile, so the keyboard is taken again before the
 // next key is read.
 void onContinue(int) {
-  terminal.continued = 1;
-  terminal.resumed = 1;
+  consoleState.continued = 1;
+  consoleState.resumed = 1;
 }
 
 void onSuspend(int) {
   int savedErrno = errno;
   giveConsoleBack();
-  terminal.continued = 0;
+  consoleState.continued = 0;
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);
   // cppcheck-suppress unreachableCode ; raise returns: the signal is blocked in its handler
@@ -93,11 +93,11 @@ void onSuspend(int) {
   again.sa_handler = onSuspend;
   sigemptyset(&again.sa_mask);
   sigaction(SIGTSTP, &again, nullptr);  // no SA_RESTART: a waiting read returns to look
-  if (terminal.continued) {
-    terminal.resumed = 1;
+  if (consoleState.continued) {
+    consoleState.resumed = 1;
   } else {
-    terminal.keyboardTaken = 1;
-    setKeyboardModes(terminal.keyByKey);
+    consoleState.keyboardTaken = 1;
+    setKeyboardModes(consoleState.keyByKeyModes);
   }
   errno = savedErrno;
 }
@@ -114,29 +114,30 @@ void handleWhileTaken(int signal, void (*handler)(int)) {
 // had or set. Marked taken from the first try, so that every end gives the modes back.
 bool takeKeyModes() {
   // The state found first is the one given back, however often the mode is taken again.
-  if (!terminal.haveFound) {
-    if (retryInterrupted([] { return tcgetattr(kKeyboardFd, &terminal.found); }) != 0) {
+  if (!consoleState.haveFoundModes) {
+    if (retryInterrupted([] { return tcgetattr(kKeyboardFd, &consoleState.foundModes); }) != 0) {
       return false;
     }
-    terminal.keyByKey = terminal.found;
-    terminal.keyByKey.c_lflag &= ~(ICANON | ECHO | IEXTEN);
-    terminal.keyByKey.c_lflag |= NOFLSH;  // keys typed ahead survive a Ctrl-Z
-    terminal.keyByKey.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
-    terminal.keyByKey.c_cc[VMIN] = 1;
-    terminal.keyByKey.c_cc[VTIME] = 0;
-    terminal.haveFound = true;
+    consoleState.keyByKeyModes = consoleState.foundModes;
+    consoleState.keyByKeyModes.c_lflag &= ~(ICANON | ECHO | IEXTEN);
+    consoleState.keyByKeyModes.c_lflag |= NOFLSH;  // keys typed ahead survive a Ctrl-Z
+    consoleState.keyByKeyModes.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
+    consoleState.keyByKeyModes.c_cc[VMIN] = 1;
+    consoleState.keyByKeyModes.c_cc[VTIME] = 0;
+    consoleState.haveFoundModes = true;
   }
   handleWhileTaken(SIGCONT, onContinue);
-  if (terminal.suspendHandled) handleWhileTaken(SIGTSTP, onSuspend);
-  terminal.keyboardTaken = 1;
-  return setKeyboardModes(terminal.keyByKey);
+  if (consoleState.suspendHandled) handleWhileTaken(SIGTSTP, onSuspend);
+  consoleState.keyboardTaken = 1;
+  return setKeyboardModes(consoleState.keyByKeyModes);
 }
 
 // The rules of standard input: a terminal's, with its erase character, or a script's.
 KeyRules standardInputRules() {
   KeyRules rules{-1, isatty(kKeyboardFd) == 1};
-  if (rules.fromTerminal && terminal.haveFound && terminal.found.c_cc[VERASE] != _POSIX_VDISABLE) {
-    rules.eraseCharacter = terminal.found.c_cc[VERASE];
+  if (rules.fromTerminal && consoleState.haveFoundModes &&
+      consoleState.foundModes.c_cc[VERASE] != _POSIX_VDISABLE) {
+    rules.eraseCharacter = consoleState.foundModes.c_cc[VERASE];
   }
   return rules;
 }
@@ -151,8 +152,8 @@ ByteKeyboard& standardInput() {
 
 KeyArrival ByteKeyboard::nextKey(Key& key) {
   for (;;) {
-    if (terminal.resumed) {
-      terminal.resumed = 0;
+    if (consoleState.resumed) {
+      consoleState.resumed = 0;
       return KeyArrival::kResumed;
     }
     auto readByte = [this](int wait, unsigned char& byte) {
@@ -188,13 +189,13 @@ KeyArrival nextKey(Key& key) {
 
 void giveKeyboardBack() {
   giveKeyboardModesBack();
-  if (terminal.suspendHandled) signal(SIGTSTP, SIG_DFL);
+  if (consoleState.suspendHandled) signal(SIGTSTP, SIG_DFL);
   signal(SIGCONT, SIG_DFL);
 }
 
 void giveKeyboardModesBack() {
-  if (!terminal.keyboardTaken) return;
-  if (setKeyboardModes(terminal.found)) terminal.keyboardTaken = 0;
+  if (!consoleState.keyboardTaken) return;
+  if (setKeyboardModes(consoleState.foundModes)) consoleState.keyboardTaken = 0;
 }
 
 }  // namespace console

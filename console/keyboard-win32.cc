@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include "console/console-win32.h"
+#include "console/control_codes.h"
 #include "console/key_decoder.h"
 
 namespace console {
@@ -74,17 +75,19 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   int count = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
   auto character = static_cast<unsigned>(event.uChar.UnicodeChar);
   // wine's console reports the Escape key without its code.
-  if (event.wVirtualKeyCode == VK_ESCAPE && character == 0 && !ctrl && !alt) character = 27;
+  if (event.wVirtualKeyCode == VK_ESCAPE && character == 0 && !ctrl && !alt) {
+    character = control::kEscape;
+  }
   key = Key{};
   if (event.wVirtualKeyCode == VK_LEFT) {
     if (!ctrl && !alt) key.kind = KeyKind::kLeftArrow;
   } else if (!alt || altGr) {  // AltGr's characters count, Alt's alone give none
     switch (character) {
-      case 8: key.kind = KeyKind::kBackspace; break;
-      case 13: key.kind = KeyKind::kEnter; break;
-      case 27: key.kind = KeyKind::kEscape; break;
+      case control::kBackspace: key.kind = KeyKind::kBackspace; break;
+      case control::kCarriageReturn: key.kind = KeyKind::kEnter; break;
+      case control::kEscape: key.kind = KeyKind::kEscape; break;
       default:
-        if (character >= 32 && character <= 126) {
+        if (control::isPrintable(character)) {
           key = Key{KeyKind::kCharacter, static_cast<char>(character)};
         }
         break;
@@ -94,7 +97,7 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
 }
 
 void takeKeyboard() {
-  HANDLE in = handleOf(0);
+  HANDLE in = handleOf(kKeyboardFd);
   if (!isConsoleHandle(in)) return;
   if (!consoleState.keyboardTaken) GetConsoleMode(in, &consoleState.foundInputMode);
   // Key events only: no line editing, no echo, and Ctrl-C an ordinary key. Where the console
@@ -106,7 +109,7 @@ void takeKeyboard() {
 }
 
 KeyArrival nextKey(Key& key) {
-  HANDLE in = handleOf(0);
+  HANDLE in = handleOf(kKeyboardFd);
   if (in == INVALID_HANDLE_VALUE) return KeyArrival::kEnd;
   if (isConsoleHandle(in)) return nextConsoleKey(in, key);
   auto readByte = [in](int wait, unsigned char& byte) { return readStreamByte(in, wait, byte); };
@@ -118,7 +121,7 @@ void giveKeyboardBack() { giveKeyboardModesBack(); }
 
 void giveKeyboardModesBack() {
   if (!consoleState.keyboardTaken) return;
-  SetConsoleMode(handleOf(0), consoleState.foundInputMode);
+  SetConsoleMode(handleOf(kKeyboardFd), consoleState.foundInputMode);
   SetConsoleCtrlHandler(nullptr, FALSE);
   consoleState.keyboardTaken = 0;
 }

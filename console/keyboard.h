@@ -38,7 +38,13 @@ void takeKeyboard();
 /// The platform's: waits as long as it takes for the next key.
 KeyArrival nextKey(Key& key);
 
-/// The platform's: gives the keyboard back as it was found. Every end does it too.
+/// The platform's: gives the keyboard back as it was found, and stops watching for the
+/// signals of the dialogue. Every end does it too.
 void giveKeyboardBack();
+
+/// The platform's where the keyboard has modes (a terminal, the Windows console): sets the
+/// modes found at start again, if they were changed; what could not be set is tried again by
+/// the next call. One of the steps of `giveConsoleBack` (process.h). Async-signal-safe.
+void giveKeyboardModesBack();
 
 }  // namespace console

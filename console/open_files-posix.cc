@@ -4,7 +4,6 @@
 
 #include "console/open_files.h"
 #include "console/posix_calls.h"
-#include "console/stream_display.h"
 
 namespace console {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "console/console-win32.h"
 #include "console/open_files.h"
-#include "console/stream_display.h"
 
 namespace console {
 namespace {
@@ -16,8 +16,6 @@ struct FileIdentity {
   ULONGLONG volume = 0;
   unsigned char id[16] = {};
 };
-
-HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 // The identity of the disk file on `fd`; false when it is none or the system cannot tell.
 // The file-ID query comes first: it also answers for a handle with write access alone, as

@@ -1,5 +1,6 @@
-// The files of a run that the end routines close: a small registry in the run-time state, and
-// the platform's close.
+// The files of a run that the end routines close: a small registry in the run-time state, the
+// platform's close, and what the platform tells of the file a descriptor is open on
+// (open_files-posix.cc, open_files-win32.cc).
 #pragma once
 
 namespace console {
@@ -14,5 +15,11 @@ void closeEveryOpenFile();
 
 /// The platform's: closes a file of the run; 0, or -1 when the system reports a failure.
 int closeFile(int fd);
+
+/// The platform's: whether `fd` is open on a regular file.
+bool isRegularFile(int fd);
+
+/// The platform's: whether the descriptors `first` and `second` are open on the same file.
+bool isSameFile(int first, int second);
 
 }  // namespace console

@@ -1,5 +1,7 @@
 #include "console/pc_characters.h"
 
+#include "console/control_codes.h"
+
 namespace console {
 namespace {
 
@@ -32,13 +34,13 @@ constexpr char16_t kUpperHalf[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // 248
 };
 
-constexpr char16_t kHouse = 0x2302;  // code 127
+constexpr char16_t kHouse = 0x2302;  // DEL, code 127
 
 }  // namespace
 
 char16_t pcCharacter(unsigned char code) {
   if (code < 32) return kControlGlyphs[code];
-  if (code == 127) return kHouse;
+  if (code == control::kDelete) return kHouse;
   if (code < 128) return code;
   return kUpperHalf[code - 128];
 }

@@ -9,19 +9,13 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "console/console-posix.h"
+#include "console/display.h"
 #include "console/posix_calls.h"
 #include "console/process.h"
-#include "console/terminal-posix.h"
 
 namespace console {
-
-TerminalState terminal;
-
 namespace {
-
-// The working storage held for the run: a system that cannot give it fails at once with the
-// start-up message instead of midway.
-constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
 
 constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -65,11 +59,9 @@ void prepareProcess() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
-std::size_t workingStorageBytes() { return kWorkingStorage; }
-
 void installConsoleGuards() {
-  if (terminal.guardsInstalled) return;
-  terminal.guardsInstalled = true;
+  if (consoleState.guardsInstalled) return;
+  consoleState.guardsInstalled = true;
   std::atexit(giveConsoleBack);
   for (int signal : kFatalSignals) {
     if (ignoredAtStart(signal)) continue;
@@ -79,12 +71,7 @@ void installConsoleGuards() {
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);
   }
-  terminal.suspendHandled = !ignoredAtStart(SIGTSTP);
-}
-
-void giveConsoleBack() {
-  showHiddenCursor();
-  giveKeyboardModesBack();
+  consoleState.suspendHandled = !ignoredAtStart(SIGTSTP);
 }
 
 }  // namespace console

@@ -11,14 +11,7 @@
 #include "console/process.h"
 
 namespace console {
-
-ConsoleState consoleState;
-
 namespace {
-
-// The working storage held for the run: a system that cannot give it fails at once with the
-// start-up message instead of midway.
-constexpr std::size_t kWorkingStorage = std::size_t{1024} * 1024;
 
 BOOL WINAPI onConsoleEnding(DWORD) {
   giveConsoleBack();
@@ -26,13 +19,6 @@ BOOL WINAPI onConsoleEnding(DWORD) {
 }
 
 }  // namespace
-
-HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
-
-bool isConsoleHandle(HANDLE handle) {
-  DWORD mode;
-  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
-}
 
 void prepareProcess() {
   // A standard descriptor free at start would be taken by the first file opened, and the
@@ -49,18 +35,11 @@ void prepareProcess() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
-std::size_t workingStorageBytes() { return kWorkingStorage; }
-
 void installConsoleGuards() {
   if (consoleState.guardsInstalled) return;
   consoleState.guardsInstalled = true;
   std::atexit(giveConsoleBack);
   SetConsoleCtrlHandler(onConsoleEnding, TRUE);
-}
-
-void giveConsoleBack() {
-  giveKeyboardModesBack();
-  giveDisplayBack();
 }
 
 }  // namespace console

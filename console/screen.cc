@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "console/control_codes.h"
 #include "console/text.h"
 
 namespace console {
@@ -59,36 +60,36 @@ void Screen::writeItem(std::string_view bytes) {
 
 void Screen::putByte(unsigned char byte, std::string& cells) {
   switch (byte) {
-    case 13:
-    case 10: putLineEnd(cells); break;
-    case 7:
+    case control::kCarriageReturn:
+    case control::kLineFeed: putLineEnd(cells); break;
+    case control::kBell:
       flushCells(cells);
       display_.bell();
       break;
-    case 9:
+    case control::kTab:
       do putCell(' ', cells);
       while ((column_ - 1) % kTabWidth != 0);
       break;
-    case 11:
-    case 12:
+    case control::kHome:
+    case control::kClearScreen:
       flushCells(cells);
-      display_.home(byte == 12);
+      display_.home(byte == control::kClearScreen);
       column_ = 1;
       break;
-    case 28:
-    case 29: {
+    case control::kCursorRight:
+    case control::kCursorLeft: {
       // Right and left stay within the line, as the column model does.
-      int step = byte == 28 ? 1 : -1;
+      int step = byte == control::kCursorRight ? 1 : -1;
       if (column_ + step < 1 || column_ + step > width_) break;
       flushCells(cells);
       display_.moveCursor(step, 0);
       column_ += step;
       break;
     }
-    case 30:
-    case 31:
+    case control::kCursorUp:
+    case control::kCursorDown:
       flushCells(cells);
-      display_.moveCursor(0, byte == 30 ? -1 : 1);
+      display_.moveCursor(0, byte == control::kCursorUp ? -1 : 1);
       break;
     default: putCell(static_cast<char>(byte), cells); break;  // every other byte fills a cell
   }

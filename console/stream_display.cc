@@ -46,8 +46,6 @@ void StreamDisplay::finish() {
   heldBytes_ = 0;
 }
 
-bool StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, 1); }
-
 void StreamDisplay::emit(std::string_view bytes) {
   if (dropping_ || bytes.empty()) return;
   if (holding_) {

@@ -48,10 +48,11 @@ class StreamDisplay : public Display {
   void finish() override;
 
  protected:
-  /// The platform's: hands `bytes` to standard output whole; an interrupted or full output is
-  /// waited for, and once the output is gone for good nothing more is sent.
+  /// The platform's (stream_display-posix.cc, stream_display-win32.cc): hands `bytes` to
+  /// standard output whole; an interrupted or full output is waited for, and once the output
+  /// is gone for good nothing more is sent.
   virtual void send(std::string_view bytes);
-  /// Whether `fd` is the very file that standard output writes to (the platform's).
+  /// The platform's: whether `fd` is the very file that standard output writes to.
   virtual bool isOutputFile(int fd) const;
 
  private:
@@ -69,11 +70,5 @@ class StreamDisplay : public Display {
   volatile sig_atomic_t heldEnd_ = 0;
   volatile sig_atomic_t heldBytes_ = 0;
 };
-
-/// The platform's: whether `fd` is open on a regular file.
-bool isRegularFile(int fd);
-
-/// The platform's: whether the descriptors `first` and `second` are open on the same file.
-bool isSameFile(int first, int second);
 
 }  // namespace console

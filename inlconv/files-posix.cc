@@ -116,13 +116,29 @@ bool isReadOnly(const struct stat& seen) {
   runtimeErrorStop(kErrorPrinterTimeOut, position);
 }
 
-// Closes a file's descriptor, if it has one; a failure that the file system reports stops.
-void closeDescriptor(int& fd, int position) {
-  if (fd < 0) return;
-  int closing = fd;
-  fd = -1;
-  // After EINTR the descriptor is closed on Linux, and nothing written to it is lost.
-  if (console::closeOpenFile(closing) != 0 && errno != EINTR) stopWithErrno(errno, position);
+// The error number of the close that has just failed. After EINTR the descriptor is closed
+// on Linux, and nothing written to it is lost: no error.
+int closeFailure() { return errno == EINTR ? 0 : fileErrorNumber(errno, true); }
+
+// The path that `name` means, or, when a folder on the way cannot be read and the name stays
+// unknown, the opening's failure with that errno, before anything is created or emptied.
+std::string pathOf(std::string_view name, int position) {
+  int unreadable = 0;
+  std::string path = resolveName(name, unreadable);
+  if (unreadable != 0) stopWithErrno(unreadable, path, position);
+  return path;
+}
+
+// Takes what an opening of `path` gave: its `failure` stops; a descriptor is recorded for the
+// end routines, made to wait as usual again, and looked at. Every failure stops at
+// `position`; what the file is comes back, for the checks of the opening's own.
+struct stat adoptOpened(int opened, int failure, const std::string& path, int position) {
+  if (opened < 0) stopWithErrno(failure, path, position);
+  console::registerOpenFile(opened);
+  if (useWaiting(opened) != 0) stopWithErrno(errno, position);
+  struct stat seen {};
+  if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
+  return seen;
 }
 
 }  // namespace
@@ -220,11 +236,7 @@ void refuseSerialPort(Device port, int position) {
 }
 
 int InputFile::openDisk(std::string_view name, int position) {
-  // A folder that cannot be read leaves the name unknown: the opening fails with its errno,
-  // before anything is created or emptied.
-  int unreadable = 0;
-  std::string path = resolveName(name, unreadable);
-  if (unreadable != 0) stopWithErrno(unreadable, path, position);
+  std::string path = pathOf(name, position);
   bool created = false;
   int opened = openWithoutWaiting(path, O_RDWR);
   int failure = failureOf(opened);
@@ -240,11 +252,7 @@ int InputFile::openDisk(std::string_view name, int position) {
     opened = openOrCreate(path, O_RDWR, created);
     failure = failureOf(opened);
   }
-  if (opened < 0) stopWithErrno(failure, path, position);
-  console::registerOpenFile(opened);
-  if (useWaiting(opened) != 0) stopWithErrno(errno, position);
-  struct stat seen {};
-  if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
+  struct stat seen = adoptOpened(opened, failure, path, position);
   // A file this run has just made has no attribute yet, whatever the mode mask gave it.
   if (!created && isReadOnly(seen)) stopWithErrno(EACCES, position);
   return opened;
@@ -273,11 +281,7 @@ int IncludeFile::openPrinter(Device printer, int position) {
 }
 
 int IncludeFile::createDisk(std::string_view name, const InputFile& input, int position) {
-  // A folder that cannot be read leaves the name unknown: the opening fails with its errno,
-  // before anything is created or emptied.
-  int unreadable = 0;
-  std::string path = resolveName(name, unreadable);
-  if (unreadable != 0) stopWithErrno(unreadable, path, position);
+  std::string path = pathOf(name, position);
   // Nothing is emptied until the open file is known to be neither the input itself nor
   // read-only: the checks look at the opened descriptor, so that no rename in between fools
   // them, and any failure on the way stops before the emptying.
@@ -288,11 +292,8 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
     opened = openOrCreate(path, O_WRONLY, created);
     failure = failureOf(opened);
   }
-  if (opened < 0) stopWithErrno(failure, path, position);
-  console::registerOpenFile(opened);
-  if (useWaiting(opened) != 0) stopWithErrno(errno, position);
-  struct stat target {};
-  if (fstatRetrying(opened, target) != 0) stopWithErrno(errno, position);
+  struct stat target = adoptOpened(opened, failure, path, position);
+  // The check the input's opening has not: the include file is not the input itself.
   if (input.fd_ >= 0) {
     struct stat source {};
     if (fstatRetrying(input.fd_, source) != 0) stopWithErrno(errno, position);
@@ -342,7 +343,7 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void InputFile::close(int position) { closeDescriptor(fd_, position); }
-void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
+void InputFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
+void IncludeFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
 
 }  // namespace inlconv

@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include "console/console-win32.h"
 #include "console/file_errors.h"
 #include "console/runtime.h"
 #include "console/wide_text.h"
@@ -30,14 +31,14 @@
 namespace inlconv {
 namespace {
 
+using console::handleOf;
+
 constexpr DWORD kFirstDeviceFault = ERROR_WRITE_PROTECT;  // device fault 0
 constexpr DWORD kLastDeviceFault = ERROR_GEN_FAILURE;     // device fault 12
 
 [[noreturn]] void stopWithLastError(int position) {
   console::runtimeErrorStop(systemErrorNumber(GetLastError()), position);
 }
-
-HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
 
 // Makes `handle` a descriptor of the run, which the end routines close.
 int adopt(HANDLE handle, int position) {
@@ -92,15 +93,8 @@ void refuseReadOnly(const BY_HANDLE_FILE_INFORMATION& information, int position)
   }
 }
 
-// Closes a file's descriptor, if it has one; a failure that the system reports stops.
-void closeDescriptor(int& fd, int position) {
-  if (fd < 0) return;
-  int closing = fd;
-  fd = -1;
-  if (console::closeOpenFile(closing) != 0) {
-    console::runtimeErrorStop(systemErrorNumber(static_cast<DWORD>(_doserrno)), position);
-  }
-}
+// The error number of the close that has just failed: the system's code of it.
+int closeFailure() { return systemErrorNumber(static_cast<DWORD>(_doserrno)); }
 
 }  // namespace
 
@@ -220,7 +214,7 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void InputFile::close(int position) { closeDescriptor(fd_, position); }
-void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
+void InputFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
+void IncludeFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
 
 }  // namespace inlconv

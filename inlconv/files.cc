@@ -51,6 +51,15 @@ void IncludeFile::appendBytes(std::string_view bytes, int position) {
   writeToDisk(bytes, position);
 }
 
+void closeDescriptor(int& fd, int (*failureError)(), int position) {
+  if (fd < 0) return;
+  int closing = fd;
+  fd = -1;
+  if (console::closeOpenFile(closing) == 0) return;
+  int error = failureError();
+  if (error != 0) console::runtimeErrorStop(error, position);
+}
+
 void closeFiles(InputFile& input, IncludeFile& include, int position) {
   input.close(position);
   include.close(position);

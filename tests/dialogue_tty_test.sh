@@ -3,12 +3,6 @@
 source "$(dirname "$0")/pane.sh"
 inlconv=$1
 need tmux ps stty
-# The screen does not keep the prompts' trailing blank.
-prompt_in="Enter the name of the file to convert:"
-prompt_out="Enter the name of the desired output file:"
-
-line() { pane_screen | sed -n "$(($1 + 1))p"; }
-
 # --- 80 columns: help text, prompt, echo, erasing, ignored keys, help loop. ---------------
 pane_open 80 25 "$inlconv"
 pane_wait_for "$prompt_in"

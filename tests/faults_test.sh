@@ -4,14 +4,12 @@
 # interrupted call is tried again and the run completes.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1
-need strace xxd
+need strace
 cd "$scratch" || exit 1
 # The leak checker of a sanitizer build cannot work under ptrace, and would fail every run.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
-printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
-full=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
-hex() { xxd -p "$1" | tr -d '\n'; }
+six six.com
 
 # run_injected CALL ERRNO WHEN INPUT PATH...: the conversion of INPUT with the WHENth call of
 # CALL on one of the PATHs failing with ERRNO; the loader's calls are kept out. A run that
@@ -66,8 +64,8 @@ while read -r call errno when error position; do
   what="$call failing with $errno at its call $when"
   check_eq "$what: one message, exit 0" "$(grep -c '^Error' <<<"$out")/$(tail -n 1 <<<"$out")" \
     "1/Error $error  at pgm-ctr: $position [exit 0]"
-  [[ -e six.INC ]] && [[ $full != "$(hex six.INC)"* ]] && fail "$what: the include file is no prefix"
-  check_eq "$what: the input is unchanged" "$(hex six.com)" "b409cd21cd20"
+  [[ -e six.INC ]] && [[ $six_include_hex != "$(hex six.INC)"* ]] && fail "$what: the include file is no prefix"
+  check_eq "$what: the input is unchanged" "$(hex six.com)" "$six_hex"
 done <<<"$faults"
 
 for call in openat:1 openat:3 fcntl:1 fcntl:2 fcntl:3 fcntl:4 newfstatat:2 newfstatat:5 pread64:3 write:5 \
@@ -76,7 +74,7 @@ for call in openat:1 openat:3 fcntl:1 fcntl:2 fcntl:3 fcntl:4 newfstatat:2 newfs
   out=$(inject "${call%:*}" EINTR "${call#*:}")
   check_eq "$call interrupted: tried again" "$out" "Conversion is complete.  6  bytes read.
 [exit 0]"
-  check_eq "$call interrupted: the include file is whole" "$(hex six.INC)" "$full"
+  check_eq "$call interrupted: the include file is whole" "$(hex six.INC)" "$six_include_hex"
 done
 
 # Read-only media: the input's read-write opening fails with EROFS, it is read all the same.
@@ -127,7 +125,7 @@ getdents64 EIO    3 57 220
 openat     EIO    2 57 220
 newfstatat ENOMEM 2 7  220
 "
-older=$(printf 'older text' | xxd -p)
+older=$(hex_of 'older text')
 while read -r call errno when error position; do
   [[ -n $call ]] || continue
   rm -f six.INC && printf 'older text' >six.INC
@@ -137,14 +135,14 @@ while read -r call errno when error position; do
     "1/Error $error  at pgm-ctr: $position [exit 0]"
   check_eq "$what: nothing created" "$(LC_ALL=C ls)" "six.INC
 six.com"
-  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "b409cd21cd20/$older"
+  check_eq "$what: the files unchanged" "$(hex six.com)/$(hex six.INC)" "$six_hex/$older"
 done <<<"$unreadable"
 for when in 1 3; do
   rm -f six.INC && printf 'older text' >six.INC
   out=$(run_injected getdents64 EINTR "$when" SIX.COM .)
   check_eq "the folder's reading $when interrupted: read on" "$out" "Conversion is complete.  6  bytes read.
 [exit 0]"
-  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$full"
+  check_eq "the folder's reading $when interrupted: the include file is whole" "$(hex six.INC)" "$six_include_hex"
 done
 rm six.INC
 
@@ -162,10 +160,10 @@ rm -f six.INC && ln six.com six.INC
 for when in 5 6; do
   out=$(inject newfstatat EIO "$when")
   check_eq "the guard's check $when failing: 57" "$(tail -n 1 <<<"$out")" "Error 57  at pgm-ctr: 220 [exit 0]"
-  check_eq "the guard's check $when failing: the input kept" "$(hex six.com)" "b409cd21cd20"
+  check_eq "the guard's check $when failing: the input kept" "$(hex six.com)" "$six_hex"
 done
 check_eq "the guard itself: 55" "$("$inlconv" six.com </dev/null | tail -n 1)" "Error 55  at pgm-ctr: 220 "
-check_eq "the guard itself: the input kept" "$(hex six.com)" "b409cd21cd20"
+check_eq "the guard itself: the input kept" "$(hex six.com)" "$six_hex"
 rm six.INC
 
 # A signal that ends the run (SIGTERM at the include file's third write) with the dialogue's
@@ -182,15 +180,15 @@ terminated() {
   printf 'six.com\n\n' | strace -f -qq -o /dev/null -P six.INC -P "$PWD/six.INC" -e trace=write \
     -e inject=write:signal=TERM:when=3 "$inlconv"
 }
-piped=$(terminated | xxd -p | tr -d '\n')
-[[ $piped == *$(printf 'Enter the name of the desired output file: ' | xxd -p | tr -d '\n')* ]] ||
+piped=$(terminated | hex)
+[[ $piped == *$(hex_of "$prompt_out ")* ]] ||
   fail "SIGTERM in the conversion: the pipe got the dialogue"
 while read -r how output; do
   [[ -n $how ]] || continue
   rm -f six.INC log.txt
   if [[ $how == '>' ]]; then terminated >"$output"; else terminated >>"$output"; fi
-  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "b409cd21cd20"
-  [[ $full == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
+  check_eq "SIGTERM with the text held for $how $output: the input" "$(hex six.com)" "$six_hex"
+  [[ $six_include_hex == "$(hex six.INC)"* ]] || fail "SIGTERM with the text held for $how $output: the include file is no prefix"
   [[ $output != log.txt ]] || check_eq "SIGTERM with the text held for a log file: what a pipe got" \
     "$(hex log.txt)" "$piped"
 done <<<"$signal_ends"

@@ -90,13 +90,15 @@ wait_for_file() {
 
 # --- The six-byte sample: B4 09 CD 21 CD 20, and the include file it gives. ---------------
 
+# hex [FILE]: the bytes of FILE (or of standard input) in hexadecimal, on one line.
+hex() { od -An -v -tx1 "$@" | tr -d ' \n'; }
+# hex_of TEXT: the bytes of TEXT, in printf's escapes (\r\n for CR LF), in hexadecimal.
+hex_of() { printf '%b' "$1" | od -An -v -tx1 | tr -d ' \n'; }
 six_hex=b409cd21cd20
 six_include=$'\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n'
 six_include_hex=$(printf '%s' "$six_include" | od -An -v -tx1 | tr -d ' \n')
 # six FILE: writes the sample into FILE.
 six() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
-# hex FILE: the bytes of FILE in hexadecimal, on one line.
-hex() { od -An -v -tx1 "$1" | tr -d ' \n'; }
 
 # check_zip_text WHAT FILE: a text of a zip for DOS or Windows is plain ASCII with CR LF
 # line ends.
@@ -126,13 +128,17 @@ If you enter no name for the output file, it will be
 named the same as the input file, but will have a file
 type specification of INC."
 
+# The dialogue's two prompts, as a screen keeps them: without their trailing blank.
+prompt_in="Enter the name of the file to convert:"
+prompt_out="Enter the name of the desired output file:"
+
 # shown TEXT: inlconv's output with the whole help text as <help> and the two prompts as <in>
 # and <out>, so that a case can say in one line what the screen showed.
 shown() {
   local text=$1
   text=${text//"$help_text"/<help>}
-  text=${text//"Enter the name of the file to convert: "/<in>}
-  text=${text//"Enter the name of the desired output file: "/<out>}
+  text=${text//"$prompt_in "/<in>}
+  text=${text//"$prompt_out "/<out>}
   printf '%s' "$text"
 }
 
@@ -164,16 +170,18 @@ skip_case() {
 
 # run_cases: runs the table on standard input, one case a line:
 #   WHAT|GIVEN|RUN|SHOWS|FILES
-# GIVEN makes the case's files (shell commands, in a fresh folder of the case's own); RUN
-# runs the program there; SHOWS is what its output ends with, through `shown`, in printf's
-# escapes (\n between lines); FILES is what the folder holds afterwards, as `files_in` prints
-# it. Every run must end with exit code 0. A six.INC in a case is always a prefix of the
-# sample's include file. A RUN that calls skip_case leaves its case out, with a note.
+# GIVEN makes the case's files (shell commands, in a fresh folder of the case's own, numbered
+# on across every table a test runs); RUN runs the program there; SHOWS is what its output
+# ends with, through `shown`, in printf's escapes (\n between lines); FILES is what the folder
+# holds afterwards, as `files_in` prints it. Every run must end with exit code 0. A six.INC in
+# a case is always a prefix of the sample's include file. A RUN that calls skip_case leaves
+# its case out, with a note.
+cases_run=0
 run_cases() {
-  local what given run shows files number=0 out status lines
+  local what given run shows files number out status lines
   while IFS='|' read -r what given run shows files; do
     [[ -n $what && $what != \#* ]] || continue
-    number=$((number + 1))
+    number=$((cases_run += 1))
     mkdir "$scratch/case$number"
     (cd "$scratch/case$number" && eval "$given") || { fail "$what: making its files"; continue; }
     out=$(cd "$scratch/case$number" && eval "$run")

@@ -3,16 +3,14 @@
 # anything looks at it, from the command tail and from the dialogue alike.
 source "$(dirname "$0")/lib.sh"
 inlconv=$1
-need xxd timeout mkfifo cmp
+need timeout mkfifo cmp
 cd "$scratch" || exit 1
 
-hex() { xxd -p "$1" | tr -d '\n'; }
 # contents FILE: the bytes of FILE in hexadecimal, or "(none)" when there is no such file.
 contents() {
   if [[ -e $1 ]]; then hex "$1"; else echo "(none)"; fi
 }
-printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
-full=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
+six six.com
 
 # --- A FIFO in the include file's place. ----------------------------------------------------
 # No reader: the opening fails at once, as for a device that is not ready, at the creation.
@@ -85,12 +83,12 @@ dir=$(printf 'd%.0s' {1..200})/$(printf 'e%.0s' {1..50})
 mkdir -p "$dir"
 printf '\xc3' >"$dir/X.C"
 cp six.com "$dir/X.COM"
-one=$(printf '\r\n$INLINE &HC3\r\n' | xxd -p)
+one=$(hex_of '\r\n$INLINE &HC3\r\n')
 #   HOW INCLUDE-AFTER-THE-CUT ITS-CONTENT
 cases="
 tail         X.I $one
 typed        X.I $one
-typed-output Y.I $full
+typed-output Y.I $six_include_hex
 "
 while read -r how include content; do
   [[ -n $how ]] || continue
@@ -103,6 +101,6 @@ while read -r how include content; do
   check_eq "a name cut to 255 ($how): the include file" "$(contents "$dir/$include")" "$content"
   [[ -e $dir/${include}NC ]] && fail "a name cut to 255 ($how): the uncut name was used"
 done <<<"$cases"
-check_eq "the file with the uncut name is untouched" "$(hex "$dir/X.COM")" "b409cd21cd20"
+check_eq "the file with the uncut name is untouched" "$(hex "$dir/X.COM")" "$six_hex"
 
 finish

@@ -20,11 +20,7 @@ fi
 program() { "${runner[@]}" "$inlconv" "$@"; }
 cd "$scratch" || exit 1
 
-hex() { xxd -p "$1" | tr -d '\n'; }
-sample=b409cd21cd20
-# shellcheck disable=SC2016 # the dollar sign is the include file's own
-include_text=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
-junk=$(printf 'older text' | xxd -p)
+junk=$(hex_of 'older text')
 
 # WHAT|KEYS (from a pipe, or "-" for the name on the command line; @LONG@ stands for 700 empty
 # entries, whose help texts make far more text than is ever held)|HOW (> or >>)|OUTPUT FILE
@@ -35,30 +31,30 @@ while IFS='|' read -r what keys how output before; do
   [[ -n $what ]] || continue
   case_number=$((case_number + 1))
   mkdir "$case_number" && cd "$case_number" || exit 1
-  xxd -r -p <<<"$sample" >six.com
+  six six.com
   [[ $before == - ]] || xxd -r -p <<<"${before/@JUNK@/$junk}" >"$output"
   run() {
     # shellcheck disable=SC2059 # the keys are a format: \n is Enter
     if [[ $keys == - ]]; then program six.com </dev/null; else printf "${keys/@LONG@/$long_script}" | program; fi
   }
   if [[ $how == '>' ]]; then run >"$output"; else run >>"$output"; fi
-  check_eq "$what: the input" "$(hex six.com)" "$sample"
-  check_eq "$what: the include file" "$(hex six.INC)" "$include_text"
+  check_eq "$what: the input" "$(hex six.com)" "$six_hex"
+  check_eq "$what: the include file" "$(hex six.INC)" "$six_include_hex"
   cd "$scratch" || exit 1
 done <<EOF_CASES
 the report onto the include file|-|>|six.INC|-
 the report added to an older include file|-|>>|six.INC|@JUNK@
-the report added to the input|-|>>|six.com|$sample
-the dialogue added to the input|six.com\n\n|>>|six.com|$sample
+the report added to the input|-|>>|six.com|$six_hex
+the dialogue added to the input|six.com\n\n|>>|six.com|$six_hex
 the dialogue onto the include file|six.com\n\n|>|six.INC|-
 the dialogue added to an include file in a folder|six.com\n\n|>>|./six.INC|@JUNK@
 a long dialogue onto the include file|@LONG@six.com\n\n|>|six.INC|-
-a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$sample
+a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$six_hex
 EOF_CASES
 
 # Onto any other file, the text arrives whole, as through a pipe.
 mkdir other && cd other || exit 1
-xxd -r -p <<<"$sample" >six.com
+six six.com
 printf 'six.com\n\n' | program >dialogue.txt
 rm six.INC
 printf 'six.com\n\n' | program | cmp -s - dialogue.txt ||

@@ -34,6 +34,9 @@ pane_modes() { stty -g -F "$(pane_tty)"; }
 # The program's process: the leader of the terminal's foreground job.
 pane_program_pid() { ps -o tpgid= -p "$(tmux -L "$pane_socket" display -p '#{pane_pid}')" | tr -d ' '; }
 
+# line N: the screen's line N, counted from 0 at the top.
+line() { pane_screen | sed -n "$(($1 + 1))p"; }
+
 # pane_shows TEXT: whether the screen shows TEXT now.
 pane_shows() { [[ "$(pane_screen)" == *"$1"* ]]; }
 

@@ -4,14 +4,11 @@
 # sequence reaches a terminal that cannot move its cursor.
 source "$(dirname "$0")/pane.sh"
 inlconv=$1
-need tmux strace stty xxd
+need tmux strace stty
 cd "$scratch" || exit 1
 # The leak checker of a sanitizer build cannot work under ptrace.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
-prompt_in="Enter the name of the file to convert:"
-prompt_out="Enter the name of the desired output file:"
-line() { pane_screen | sed -n "$(($1 + 1))p"; }
+six six.com
 
 # traced INJECTION ARGS...: inlconv ARGS in the pane under strace with `-e inject=INJECTION`
 # on its calls on the terminal. strace runs detached (-D), so that inlconv stays the job's

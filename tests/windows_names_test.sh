@@ -4,7 +4,7 @@
 # include file. Every case has a folder of its own.
 # Usage: windows_names_test.sh INLCONV.EXE
 source "$(dirname "$0")/pane.sh"
-need tmux xxd realpath
+need tmux realpath
 # wine spells file names in the Unix locale's character set: the Cyrillic, Polish and Greek
 # names need UTF-8, whatever locale the machine starts with.
 export LC_ALL=C.UTF-8
@@ -15,15 +15,11 @@ wine=$here/../cmake/wine.sh
   { echo "skipped: wine64 is not installed" >&2; exit 77; }
 cd "$scratch" || exit 1
 
-hex() { xxd -p "$1" | tr -d '\n'; }
 last() { tail -n 1 <<<"$1" | tr -d '\r'; }
 # The folder's files, one line, sorted.
 files() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' '|'); }
 windows_path() { "$wine" winepath -w "$1" | tr -d '\r'; }
 
-sample() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
-# shellcheck disable=SC2016 # the dollar sign is the include file's own
-include_text=$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')
 report="Conversion is complete.  6  bytes read."
 
 # --- Names on the command line. --------------------------------------------------------------
@@ -43,7 +39,7 @@ while IFS='|' read -r what how name input include; do
   case_number=$((case_number + 1))
   folder=$names_root/$case_number
   mkdir -p "$folder/$(dirname "$input")" && cd "$folder" || exit 1
-  sample "$input"
+  six "$input"
   windows_folder=$(windows_path "$folder")
   name=${name/@FOLDER@/"$windows_folder"}
   case $how in
@@ -53,7 +49,7 @@ while IFS='|' read -r what how name input include; do
   esac
   check_eq "$what: the report" "$(last "$output")" "$report"
   if [[ -f $include ]]; then
-    check_eq "$what: the include file" "$(hex "$include")" "$include_text"
+    check_eq "$what: the include file" "$(hex "$include")" "$six_include_hex"
   else
     fail "$what: no include file $include"
   fi
@@ -80,7 +76,7 @@ while IFS='|' read -r what keys expected; do
   case_number=$((case_number + 1))
   folder=$scratch/devices$case_number
   mkdir "$folder" && cd "$folder" || exit 1
-  sample six.com
+  six six.com
   # shellcheck disable=SC2059 # the keys are a format: \r is Enter
   check_eq "$what" "$(last "$(printf "$keys" | "$wine" "$inlconv")")" "$expected"
   check_eq "$what: no file made" "$(files "$folder")" "six.com|"
@@ -97,15 +93,15 @@ EOF
 # CON shows the include text in the console, then the report follows.
 folder=$scratch/con
 mkdir "$folder" && cd "$folder" || exit 1
-sample six.com
+six six.com
 pane_open 80 25 env -C "$folder" "$wine" "$inlconv"
-pane_wait_for "Enter the name of the file to convert:"
+pane_wait_for "$prompt_in"
 pane_keys six.com Enter
-pane_wait_for "Enter the name of the desired output file:"
+pane_wait_for "$prompt_out"
 pane_keys CON Enter
 pane_wait_for "[exit 0]"
 check_eq "CON shows the include text, then the report" "$(pane_screen | sed -n '10,14p')" \
-  "Enter the name of the desired output file: CON
+  "$prompt_out CON
 
 \$INLINE &HB4,&H9,&HCD,&H21,&HCD
 \$INLINE &H20

@@ -1,78 +1,76 @@
 # The Windows programs end to end under wine: procprobe's line, conversions byte-identical to
-# a Linux build's, the error stops, the devices, and the dialogue in a real console (a tmux
+# a Linux build's, the conversion and error cases every system shares
+# (tests/conversion_cases.sh) and the system's own, and the dialogue in a real console (a tmux
 # pane, which wine's console draws into).
-# Usage: windows_test.sh INLCONV.EXE PROCPROBE.EXE [LINUX_INLCONV] [KEYFEED.EXE]
+# Usage: windows_test.sh INLCONV.EXE PROCPROBE.EXE [LINUX_INLCONV] [KEYFEED.EXE] [SOURCE_DIR]
+# Without LINUX_INLCONV, the Linux inlconv to compare with is built from SOURCE_DIR, the same
+# sources, with the machine's own compiler.
 source "$(dirname "$0")/pane.sh"
+source "$here/conversion_cases.sh"
 need tmux xxd realpath
 inlconv=$(realpath "$1") procprobe=$(realpath "$2") reference=${3:+$(realpath "$3")}
-keyfeed=${4:+$(realpath "$4")}
+keyfeed=${4:+$(realpath "$4")} source_dir=${5:-}
 wine=$here/../cmake/wine.sh
 command -v wine64 >/dev/null || [[ -x /usr/lib/wine/wine64 ]] ||
   { echo "skipped: wine64 is not installed" >&2; exit 77; }
 cd "$scratch" || exit 1
 
-run() { "$wine" "$inlconv" "$@" </dev/null; }
-typed() { printf "$1" | "$wine" "$inlconv"; }
-last() { tail -n 1 <<<"$1" | tr -d '\r'; }
-hex() { xxd -p "$1" | tr -d '\n'; }
+# run and typed as tests/conversion_cases.sh has them: the console's CR LF as plain line ends.
+run() {
+  "$wine" "$inlconv" "$@" </dev/null | tr -d '\r'
+  return "${PIPESTATUS[0]}"
+}
+typed() {
+  printf '%b' "$1" | "$wine" "$inlconv" | tr -d '\r'
+  return "${PIPESTATUS[1]}"
+}
 
 # --- procprobe, and output to a pipe with the platform's CR LF. ---------------------------
 check_eq "procprobe's line, ended by CR LF" "$("$wine" "$procprobe" </dev/null | xxd -p)" \
   "$(printf 'Your CPU is an [80386]\r\n' | xxd -p)"
+six six.com
+check_eq "six bytes: the report, ended by CR LF" \
+  "$("$wine" "$inlconv" six.com </dev/null | xxd -p)" "$(report 6 | sed 's/$/\r/' | xxd -p)"
+check_eq "six bytes: the include file" "$(hex six.INC)" "$six_include_hex"
 
-# --- Conversions: the same bytes as the Linux build's. ----------------------------------------
-printf '\xb4\x09\xcd\x21\xcd\x20' >six.com
-check_eq "six bytes: the report" "$(run six.com | xxd -p)" \
-  "$(printf 'Conversion is complete.  6  bytes read.\r\n' | xxd -p)"
-check_eq "six bytes: the include file" "$(hex six.INC)" \
-  "$(printf '\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n' | xxd -p | tr -d '\n')"
+# --- Conversions: the same bytes as a Linux build's. ------------------------------------------
+# Without a Linux inlconv given, one is built from the same sources when the machine can.
+if [[ ! -x $reference ]]; then
+  reference=""
+  if [[ -z $source_dir ]] || ! command -v c++ >/dev/null; then
+    echo "no Linux inlconv given, and none can be built here: the conversions are not compared" >&2
+  elif env -u CC -u CXX cmake -S "$source_dir" -B "$scratch/host" -DBUILD_TESTING=OFF \
+    >"$scratch/host.log" 2>&1 &&
+    cmake --build "$scratch/host" --target inlconv -j 2 >>"$scratch/host.log" 2>&1; then
+    reference=$scratch/host/inlconv/inlconv
+  else
+    cat "$scratch/host.log" >&2
+    fail "the Linux inlconv of $source_dir, to compare with, could not be built"
+  fi
+fi
 if [[ -x $reference ]]; then
   mkdir linux
   for n in 1 6 11 1000 32767; do
     head -c "$n" /dev/urandom >"r$n.com"
     cp "r$n.com" linux/
-    check_eq "$n random bytes: the report" "$(last "$(run "r$n.com")")" \
-      "Conversion is complete.  $n  bytes read."
+    check_eq "$n random bytes: the report" "$(run "r$n.com")" "$(report "$n")"
     (cd linux && "$reference" "r$n.com" >/dev/null </dev/null)
     cmp -s "r$n.INC" "linux/r$n.INC" || fail "$n random bytes: not the Linux build's include file"
   done
-else
-  echo "no Linux inlconv given: the conversions are not compared with its" >&2
 fi
 
-# --- Error stops and devices. ---------------------------------------------------------------
-cp six.com rw.com && printf 'kept' >rw.INC && chmod 444 rw.INC
-head -c 32768 /dev/zero >big.com && printf 'old' >big.INC
-: >empty.com
+# --- The cases every system shares, then this system's own. ---------------------------------
+check_conversions
 # COM2: is 64 when the system has such a port, 68 when not; wine's ports are /dev/ttyS*.
 serial=68
 [[ -e /dev/ttyS1 ]] && serial=64
-while IFS='|' read -r what keys expected; do
-  [[ -n $what ]] || continue
-  check_eq "$what" "$(last "$(typed "$keys")")" "$expected"
-done <<EOF
-a missing directory: 76|nodir/x.com\r\r|Error 76  at pgm-ctr: 200 
-a read-only include file: 75|rw.com\r\r|Error 75  at pgm-ctr: 220 
-32768 bytes: 6 at the length|big.com\r\r|Error 6  at pgm-ctr: 212 
-an empty input: 63|empty.com\r\r|Error 63  at pgm-ctr: 310 
-KYBD: as the include file: 54|six.com\rKYBD:\r|Error 54  at pgm-ctr: 240 
-NULL: as the input: 5|NULL:\r\r|Error 5  at pgm-ctr: 210 
-COM2: as the include file|six.com\rCOM2:\r|Error $serial  at pgm-ctr: 220 
-NULL: as the include file drops it all|six.com\rNULL:\r|Conversion is complete.  6  bytes read.
+run_cases <<EOF
+# WHAT|GIVEN|RUN|SHOWS|FILES
+COM2: as the include file|six six.com|typed 'six.com\rCOM2:\r'|Error $serial  at pgm-ctr: 220 |six.com:6
 EOF
-check_eq "the read-only include file keeps its content" "$(cat rw.INC)" "kept"
-check_eq "the 32768-byte input's include file is untouched" "$(cat big.INC)" "old"
-check_eq "SCRN: shows the include text, then the report" "$(typed 'six.com\rSCRN:\r' | tail -n 4 | tr -d '\r')" "
-\$INLINE &HB4,&H9,&HCD,&H21,&HCD
-\$INLINE &H20
-Conversion is complete.  6  bytes read."
-cp six.com X.INC
-check_eq "the include file is the input itself: 55" "$(last "$(run X.INC)")" "Error 55  at pgm-ctr: 220 "
-check_eq "and it stays as it was" "$(hex X.INC)" "b409cd21cd20"
+cd "$scratch" || exit 1
 
 # --- The dialogue in a console. -------------------------------------------------------------
-prompt_in="Enter the name of the file to convert:"
-line() { pane_screen | sed -n "$(($1 + 1))p"; }
 pane_open 80 25 "$wine" "$inlconv"
 pane_wait_for "$prompt_in"
 expect "the help text's first line" "This program will convert COM files to \$INCLUDE files" line 0
@@ -91,7 +89,7 @@ expect "Backspace then removes the 255th" "53 11" pane_cursor
 pane_keys Escape
 expect "Escape erases across the lines" "39 8" pane_cursor
 pane_keys six.com Enter
-pane_wait_for "Enter the name of the desired output file:"
+pane_wait_for "$prompt_out"
 pane_keys Enter
 pane_wait_for "[exit 0]"
 expect "the report after the dialogue" "Conversion is complete.  6  bytes read." line 10
