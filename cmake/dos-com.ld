@@ -1,8 +1,10 @@
 /* A DOS .COM program: one flat image that DOS loads at offset 100h of its segment, right
-   after the PSP, and starts at its first byte. The uninitialised data and the stack follow
-   the image without being part of the file; paragraphsNeeded is what the whole program needs
-   of its memory block, the PSP included, for the start-up check. */
-OUTPUT_FORMAT(binary)
+   after the PSP, and starts at its first byte (the run-time's start). The link makes an ELF
+   file, so that --gc-sections drops every routine that nothing calls; objcopy -O binary then
+   takes the image out of it. The cleared data and the stack follow the image without being
+   part of the file: bssStart to bssEnd is cleared at start, the stack pieces of every file
+   lie above it, up to stackTop. paragraphsNeeded is what the whole program needs of its
+   memory block, the PSP included, for the start-up check. */
 ENTRY(start)
 SECTIONS
 {
@@ -10,7 +12,14 @@ SECTIONS
   .text : { KEEP(*(.text.entry)) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
   .data : { *(.data .data.*) }
-  .bss (NOLOAD) : { *(.bss .bss.*) *(COMMON) }
+  .bss (NOLOAD) : {
+    . = ALIGN(2);
+    PROVIDE(bssStart = .);
+    *(.bss .bss.*) *(COMMON)
+    . = ALIGN(2);
+    PROVIDE(bssEnd = .);
+  }
+  .stack (NOLOAD) : { KEEP(*(.stack)) . = ALIGN(2); PROVIDE(stackTop = .); }
   programEnd = .;
   paragraphsNeeded = (programEnd + 15) / 16;
   /DISCARD/ : { *(.note*) *(.comment) *(.eh_frame*) }

@@ -1,29 +1,8 @@
-# The DOS build (the "dos" preset): .COM programs for DOS, linked by the system's ld into
-# flat images with cmake/dos-com.ld. The assembly files are GNU as with .code16, assembled
-# into 32-bit objects; an .arch directive in each says which processor its code needs. The
-# preset builds for size, as a .COM program has 64 KiB for everything.
-enable_language(ASM)
-add_compile_options($<$<COMPILE_LANGUAGE:ASM>:-m32>)
-set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
-set(CMAKE_ASM_LINK_EXECUTABLE
-    "<CMAKE_LINKER> -m elf_i386 --gc-sections -T ${DOS_COM_SCRIPT} <LINK_FLAGS> <OBJECTS> -o <TARGET>")
-
-# add_dos_program(TARGET NAME SOURCE...): NAME.COM from the sources, in the binary folder of
-# the calling directory.
-function(add_dos_program target name)
-  add_executable(${target} ${ARGN})
-  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
-                                             LINK_DEPENDS ${DOS_COM_SCRIPT})
-endfunction()
-
-# The C++ programs link the same way, each with the linker script that it names.
-set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_LINKER> -m elf_i386 --gc-sections <LINK_FLAGS> <OBJECTS> -o <TARGET>")
-
-# Each program's directory adds its own with add_dos_program under if(TARGET_DOS); the C++
-# programs build on the run-time in console/dos.
-add_subdirectory(console/dos)
-add_subdirectory(inlconv)
-add_subdirectory(procprobe)
+# The DOS zip, made by every build that makes the DOS programs (cmake/dos-programs.cmake),
+# once both programs are there.
+if(NOT TARGET inlconv_dos OR NOT TARGET procprobe_dos)
+  return()
+endif()
 
 # The zip, made by the default build: INLCONV.COM, PROCPROB.COM, README.TXT (the head in
 # packaging/README-dos.txt.in, then both manual pages as plain text, rendered by groff) and
@@ -47,9 +26,9 @@ if(GROFF AND ZIP)
     VERBATIM)
   add_custom_command(OUTPUT ${dos_zip}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${dos_zip}
-    COMMAND ${ZIP} -q -j -k -X ${dos_zip} $<TARGET_FILE:inlconv> $<TARGET_FILE:procprobe>
+    COMMAND ${ZIP} -q -j -k -X ${dos_zip} $<TARGET_FILE:inlconv_dos> $<TARGET_FILE:procprobe_dos>
             ${zip_texts}/README.TXT ${zip_texts}/LICENSE.TXT
-    DEPENDS inlconv procprobe ${zip_texts}/README.TXT ${zip_texts}/LICENSE.TXT
+    DEPENDS inlconv_dos procprobe_dos ${zip_texts}/README.TXT ${zip_texts}/LICENSE.TXT
     VERBATIM)
   add_custom_target(dos_zip ALL DEPENDS ${dos_zip})
 else()

@@ -1,38 +1,27 @@
-# Helpers for the tests of the DOS programs, sourced after tests/lib.sh: the "dos" preset's
-# build, the screen recorder (tests/dos/scrdump.S), a DOSBox session for a whole table of
-# cases, the parts of a recorder's report, and test ROMs on MAME's boards.
+# Helpers for the tests of the DOS programs, sourced after tests/lib.sh: the programs as the
+# build made them, the screen recorder (tests/dos/scrdump.S), a DOSBox session for a whole
+# table of cases, the parts of a recorder's report, and test ROMs on MAME's boards.
 # shellcheck disable=SC2154,SC2034 # scratch is tests/lib.sh's; the variables are for the scripts
 dos_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dos_sources=$(cd "$dos_here/../.." && pwd)
 
-# need_m16: skips the test unless g++ can build -m16 code, which it compiles against the
-# 32-bit headers of g++-multilib.
-need_m16() {
-  need g++
-  printf '#include <string>\n' | g++ -m16 -ffreestanding -x c++ -fsyntax-only - 2>/dev/null ||
-    { echo "skipped: g++ cannot build -m16 code (g++-multilib is not installed)" >&2; exit 77; }
+# need_dos_program FILE: skips the test unless FILE, a DOS program of the build, is there
+# (the build makes them on an x86 host alone).
+need_dos_program() {
+  [[ -s $1 ]] || { echo "skipped: $1 is not built" >&2; exit 77; }
 }
 
-# dos_preset_build TARGET...: configures the "dos" preset (into build-dos/ of the sources) and
-# builds its TARGETs ("all" for the default build); a failure ends the test.
-dos_preset_build() {
-  local targets=() target
-  for target in "$@"; do targets+=(--target "$target"); done
-  (cd "$dos_sources" && cmake --preset dos) >"$scratch/configure.log" 2>&1 ||
-    { cat "$scratch/configure.log" >&2; fail "cmake --preset dos"; finish; }
-  (cd "$dos_sources" && cmake --build --preset dos "${targets[@]}") >"$scratch/build.log" 2>&1 ||
-    { cat "$scratch/build.log" >&2; fail "cmake --build --preset dos"; finish; }
-}
-
-# build_com OUT SOURCE...: a .COM program from 8086 assembly.
+# build_com OUT SOURCE...: a .COM program from 8086 assembly, linked as the build links them
+# (an ELF file first, the flat image taken out of it).
 build_com() {
   local out=$1 source objects=()
   shift
   for source in "$@"; do
     objects+=("$scratch/$(basename "$source").o")
-    as --32 -o "${objects[-1]}" "$source" || return 1
+    as --32 -I "$dos_sources/console/dos" -o "${objects[-1]}" "$source" || return 1
   done
-  ld -m elf_i386 -T "$dos_sources/cmake/dos-com.ld" -o "$out" "${objects[@]}"
+  ld -m elf_i386 --gc-sections --no-warn-rwx-segments -T "$dos_sources/cmake/dos-com.ld" \
+    -o "$out.elf" "${objects[@]}" && objcopy -O binary "$out.elf" "$out" && rm -f "$out.elf"
 }
 
 # dos_drive: the folder that is drive C: in the session, with SCRDUMP.COM in it.

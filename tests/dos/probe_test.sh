@@ -1,4 +1,4 @@
-# probeProcessor (procprobe/probe-8086.S, as PROCPROB.COM links it) on MAME's 8086, 8088,
+# probeProcessor (procprobe/dos/probe.S, as PROCPROB.COM links it) on MAME's 8086, 8088,
 # 80186 and 80286: each board's firmware is replaced by a test ROM (tests/dos/probe-rom.S)
 # that calls the probe with known flags and registers, and a Lua script reads what it left
 # in memory. MAME warns that the ROMs' checksums are wrong and runs them all the same.
@@ -10,7 +10,7 @@ need as ld perl
 need_mame
 
 if ! as --32 -o "$scratch/rom.o" "$dos_here/probe-rom.S" ||
-  ! as --32 -o "$scratch/probe.o" "$dos_here/../../procprobe/probe-8086.S" ||
+  ! as --32 -o "$scratch/probe.o" "$dos_here/../../procprobe/dos/probe.S" ||
   ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/rom.bin" "$scratch/rom.o" \
     "$scratch/probe.o"; then
   fail "the test ROM built"

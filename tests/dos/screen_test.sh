@@ -1,17 +1,14 @@
-# PROCPROB.COM in DOSBox: builds the "dos" preset (into build-dos/), runs a table of cases in
-# one DOSBox session through the screen recorder (tests/dos/scrdump.S) and compares what each
-# left on the screen, the cursor, the exit code and the interrupt vectors; then compares the
-# screens that coincide with the Linux procprobe's in a terminal of the same width.
+# PROCPROB.COM in DOSBox: runs a table of cases in one DOSBox session through the screen
+# recorder (tests/dos/scrdump.S) and compares what each left on the screen, the cursor, the
+# exit code and the interrupt vectors; then compares the screens that coincide with the Linux
+# procprobe's in a terminal of the same width.
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source_dir=$1 procprobe=$2
-need dosbox as ld tmux
-cd "$source_dir" || exit 1
-
-dos_preset_build procprobe
-program=build-dos/procprobe/PROCPROB.COM
+procprobe=$1 program=$2
+need dosbox as ld objcopy tmux
+need_dos_program "$program"
 drive=$(dos_drive)
 cp "$program" "$drive/"
 report="Your CPU is an [80386]"
@@ -69,8 +66,9 @@ done
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT PROCPROB.COM" "/F /L25 /C5 MONO25.TXT PROCPROB.COM" |
   dosbox_session hercules
 
-# The vectors PROCPROB.COM takes over: division, overflow, Ctrl-Break and device faults.
-taken_vectors="00 04 23 24"
+# The vectors PROCPROB.COM takes over, as INLCONV.COM does: division, overflow, the BIOS's
+# and DOS's Ctrl-Break, device faults and the numeric coprocessor.
+taken_vectors="00 04 1B 23 24 75"
 all_grey=$(for ((line = 1; line <= 25; line++)); do filled_line 7 80; echo; done)
 
 check_eq "PLAIN: the screen" "$(report_screen PLAIN.TXT)" "$(screen_of "1:$report")"
@@ -128,17 +126,17 @@ check_eq "GRAPHIC: the screen" "$(report_screen GRAPHIC.TXT)" \
   "$(screen_of "2:$(printf '%19s' '')Your CPU is an [80386" "3:]")"
 check_run GRAPHIC "4 1"
 check_eq "BREAK: nothing printed" "$(report_screen BREAK.TXT)" "$(screen_of)"
-check_run BREAK "2 1" "00 04 23 24" 1
+check_run BREAK "2 1" "$taken_vectors" 1
 
 # Memory: DOS refuses at first, then the program starts in a block too small for it and says
-# so, and from the block it needs on it reports.
+# so, having taken nothing over, and from the block it needs on it reports.
 outcomes=""
 for paragraphs in "${memory_cases[@]}"; do
   name=M$paragraphs
   case "$(report_screen "$name.TXT" | head -n 1)" in
     "Program too big to fit in memory")
       outcomes+="message "
-      check_run "$name" "1 33" ;;
+      check_run "$name" "1 33" "none" ;;
     "$report")
       outcomes+="report "
       check_run "$name" "2 1" ;;

@@ -1,0 +1,42 @@
+# The DOS programs: .COM programs in 8086 assembly (GNU as, .code16 and .arch i8086 in every
+# file) on the DOS console run-time in console/dos, built by every build on an x86 host, since
+# as and ld come with the compiler. Each program is linked by ld with cmake/dos-com.ld into an
+# ELF file (so that only the routines it calls stay), from which objcopy takes the flat image;
+# a map file NAME.map beside NAME.COM says what went where, paragraphsNeeded among it.
+enable_language(ASM-ATT)
+find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
+set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
+set(DOS_RUNTIME_DIR ${PROJECT_SOURCE_DIR}/console/dos)
+set(CMAKE_ASM-ATT_LINK_EXECUTABLE
+    "<CMAKE_LINKER> -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} <LINK_FLAGS> <OBJECTS> -o <TARGET>.elf"
+    "${DOS_OBJCOPY} -O binary <TARGET>.elf <TARGET>")
+
+# The run-time, assembled once for every program.
+add_library(dos_runtime OBJECT
+  ${DOS_RUNTIME_DIR}/display.S
+  ${DOS_RUNTIME_DIR}/keyboard.S
+  ${DOS_RUNTIME_DIR}/number.S
+  ${DOS_RUNTIME_DIR}/start.S
+)
+
+# dos_assemble(TARGET): TARGET's .S sources assembled by as for 16-bit code in 32-bit objects,
+# with the run-time's interface (runtime.inc) on the include path.
+function(dos_assemble target)
+  get_target_property(sources ${target} SOURCES)
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES LANGUAGE ASM-ATT)
+  target_compile_options(${target} PRIVATE --32 -I${DOS_RUNTIME_DIR})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE ASM-ATT)
+endfunction()
+dos_assemble(dos_runtime)
+set_property(TARGET dos_runtime APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
+
+# add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.map) from the sources and the
+# run-time, in the binary folder of the calling directory. The program provides main.
+function(add_dos_program target name)
+  add_executable(${target} ${ARGN} $<TARGET_OBJECTS:dos_runtime>)
+  dos_assemble(${target})
+  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
+  target_link_options(${target} PRIVATE -Map=$<TARGET_FILE_DIR:${target}>/${name}.map)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
+                                             LINK_DEPENDS ${DOS_COM_SCRIPT})
+endfunction()

@@ -1,0 +1,350 @@
+# The console on the PC's display. In the text modes (0 to 3 and the monochrome 7) the cells
+# are written straight into the display memory of the active page (B000h in mode 7, B800h in
+# the others), light grey on black, and only lines 1 to 24 scroll: line 25 is never moved, so
+# output that starts there keeps its first line there and goes on on line 24. In a graphics
+# mode the BIOS draws the characters, the whole screen scrolls and a line scrolled in is
+# blank (colour 0). The cursor is the BIOS's: hidden by its shape's bits while cells are
+# written, then placed and shown in the shape in force. The mode, W, the page and the cursor
+# are taken as found at start. On an EGA- or VGA-class display the palette gets its default
+# values at start and again at the end. In the 80-column colour text modes every write to the
+# display memory may wait for the horizontal retrace (snowWait), so that a plain colour
+# graphics adapter shows no snow.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+
+# setUpConsole: the screen mode, W, the active page, the cursor's place and shape as found,
+# the display's class, whether writes wait for the retrace (snowChoice, from the environment:
+# 0 as the display needs, 1 always, 2 never), and the default palette. Changes AX, BX, CX, DX.
+        .section .text.setUpConsole, "ax"
+        .globl  setUpConsole
+setUpConsole:
+        mov     $videoModeQuery << 8, %ax
+        int     $videoCall              # AL the mode, AH W, BH the active page
+        and     $0x7F, %al              # without the flag of a mode set without clearing
+        mov     %ax, screenMode         # and W into columns, which follows it
+        mov     %bh, displayPage
+        mov     $biosData, %dx
+        mov     %dx, %es
+        mov     %es:biosPageStart, %dx
+        push    %ds
+        pop     %es
+        mov     $4, %cl                 # the page's start, in paragraphs
+        shr     %cl, %dx
+        add     $colourMemory, %dx
+        cmp     $monochromeMode, %al
+        jne     1f
+        sub     $colourMemory - monochromeMemory, %dx
+        jmp     2f
+1:      cmp     $lastColourTextMode, %al
+        jbe     2f
+        movb    $1, graphicsMode        # a graphics mode: the BIOS draws the characters, the
+        movw    $screenLines - 1, scrollBottom  # whole screen scrolls, the new line blank
+2:      mov     %dx, displaySegment
+        mov     $videoReadCursor << 8, %ax
+        int     $videoCall              # DH, DL the line and column; CX the shape
+        mov     %cx, startShape
+        mov     %cx, cursorShape
+        mov     %dx, cursor
+        incb    consoleTaken
+
+        # The display's class: EGA and VGA BIOSes answer the EGA information call (BL not 10h
+        # back); without one, a colour mode is a plain colour graphics adapter's. snowChoice
+        # 0 (the display decides) waits on a plain one alone; the wait is for modes 2 and 3.
+        mov     $videoEgaInfo << 8, %ax
+        mov     $videoEgaInfoQuery, %bl
+        int     $videoCall
+        cmp     $videoEgaInfoQuery, %bl
+        mov     $1, %al                 # 1 wait, 2 do not
+        je      3f
+        incb    egaVgaDisplay
+        inc     %ax
+3:      mov     snowChoice, %ah
+        or      %ah, %ah
+        jz      4f
+        mov     %ah, %al
+4:      dec     %ax
+        jnz     setDefaultPalette
+        mov     screenMode, %al
+        sub     $2, %al
+        cmp     $1, %al
+        ja      setDefaultPalette
+        incb    snowWait
+        jmp     setDefaultPalette
+
+# setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
+# as the BIOS sets them for the screen mode: the colour text modes and 10h and 12h, and the
+# monochrome mode 7; in the other graphics modes nothing. Changes AX, DX.
+        .section .text.setDefaultPalette, "ax"
+setDefaultPalette:
+        cmpb    $0, egaVgaDisplay
+        je      2f
+        mov     screenMode, %al
+        mov     $paletteColour, %dx
+        cmp     $lastColourTextMode, %al
+        jbe     1f
+        cmp     $0x10, %al
+        je      1f
+        cmp     $0x12, %al
+        je      1f
+        mov     $paletteMonochrome, %dx
+        cmp     $monochromeMode, %al
+        jne     2f
+1:      mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
+        int     $videoCall
+2:      ret
+
+# printText: SI the text, CX its length. The fit test counts the columns already used on the
+# cursor's line; an item that ends exactly in column W fits; there is no exception for column
+# 1, so an item longer than W starts one line down.
+        .section .text.printText, "ax"
+printText:
+        jcxz    1f
+        mov     cursorColumn, %al
+        xor     %ah, %ah
+        add     %cx, %ax
+        cmp     columns, %ax
+        jbe     writeWrapped
+        call    endLine
+        jmp     writeWrapped
+1:      ret
+
+# writeWrapped: SI the bytes, CX how many; see runtime.inc. Keeps BX, DI, BP.
+        .section .text.writeWrapped, "ax"
+writeWrapped:
+        jcxz    3f
+        push    %bx
+        push    %di
+        push    %es
+        push    %cx
+        call    hideCursor
+        pop     %cx
+        mov     displaySegment, %es
+1:      lodsb
+        cmp     $13, %al
+        je      4f
+        cmp     $10, %al
+        je      4f
+        call    writeCell
+        incb    cursorColumn
+        mov     cursorColumn, %al
+        cmp     columns, %al
+        jb      2f
+4:      call    nextLine
+2:      loop    1b
+        pop     %es
+        pop     %di
+        pop     %bx
+        jmp     showCursor
+3:      ret
+
+# eraseBack: the cursor one place back (to column W of the line above from column 1; on
+# line 1 the line stays), a blank written there and the cursor left on it.
+        .section .text.eraseBack, "ax"
+eraseBack:
+        mov     cursorColumn, %al
+        or      %al, %al
+        jnz     1f
+        mov     columns, %al
+        cmpb    $0, cursorLine
+        je      1f
+        decb    cursorLine
+1:      dec     %ax
+        mov     %al, cursorColumn
+        push    %bx
+        push    %di
+        push    %es
+        call    hideCursor
+        mov     displaySegment, %es
+        mov     $' ', %al
+        call    writeCell
+        pop     %es
+        pop     %di
+        pop     %bx
+        jmp     showCursor
+
+# writeCell: AL into the cell at the cursor, light grey on black; ES the display memory (in a
+# text mode). The cursor does not move. Changes AX, DX, DI; keeps BX, CX, SI.
+        .section .text.writeCell, "ax"
+writeCell:
+        cmpb    $0, graphicsMode
+        jne     1f
+        push    %ax
+        mov     cursorLine, %al
+        mulb    columns
+        add     cursorColumn, %al
+        adc     $0, %ah
+        shl     %ax
+        mov     %ax, %di
+        pop     %ax
+        mov     $lightGrey, %ah
+        cmpb    $0, snowWait
+        jne     2f
+        stosw
+        ret
+2:      push    %bx
+        mov     %ax, %bx
+        mov     $cgaStatusPort, %dx
+3:      in      %dx, %al                # out of the retrace that may be under way,
+        test    $cgaRetraceBit, %al
+        jnz     3b
+        cli                             # then into the next one at its start
+4:      in      %dx, %al
+        test    $cgaRetraceBit, %al
+        jz      4b
+        mov     %bx, %ax
+        stosw
+        sti
+        pop     %bx
+        ret
+1:      push    %bx                     # in a graphics mode the BIOS draws it at the cursor
+        push    %cx
+        call    placeCursor
+        mov     $videoWriteCharacter, %ah
+        mov     displayPage, %bh
+        mov     $lightGrey, %bl
+        mov     $1, %cx
+        int     $videoCall
+        pop     %cx
+        pop     %bx
+        ret
+
+# endLine: see runtime.inc.
+        .section .text.endLine, "ax"
+endLine:
+        call    nextLine
+        jmp     placeCursor
+
+# nextLine: the cursor (in the state only) to column 1 of the next line, scrolling the window
+# at its bottom; from line 25 the window scrolls and the cursor goes to line 24. Changes AX
+# and DX; keeps BX, CX, SI, DI, BP.
+        .section .text.nextLine, "ax"
+nextLine:
+        movb    $0, cursorColumn
+        mov     cursorLine, %al
+        cmp     scrollBottom, %al
+        jae     1f
+        incb    cursorLine
+        ret
+1:      mov     scrollBottom, %dh       # lines 2 to 24 (to 25 in a graphics mode) up one,
+        mov     %dh, cursorLine         # the new line blank: light grey on black in a text
+        push    %bx                     # mode, colour 0 in a graphics mode
+        push    %cx
+        push    %si
+        push    %di
+        push    %bp
+        mov     scrollFill, %bh
+        mov     $videoScrollUp << 8 | 1, %ax
+        xor     %cx, %cx
+        mov     columns, %dl
+        dec     %dx
+        int     $videoCall
+        pop     %bp
+        pop     %di
+        pop     %si
+        pop     %cx
+        pop     %bx
+        ret
+
+# placeCursor: the BIOS cursor to the cursor's place. Keeps every register.
+        .section .text.placeCursor, "ax"
+placeCursor:
+        push    %ax
+        push    %bx
+        push    %dx
+        mov     $videoPlaceCursor << 8, %ax
+        mov     displayPage, %bh
+        mov     cursor, %dx
+        int     $videoCall
+        pop     %dx
+        pop     %bx
+        pop     %ax
+        ret
+
+# hideCursor, showCursor: the shape in force with its hidden bit, or as it is; showCursor
+# places the cursor first. Both change AX and CX.
+        .section .text.hideCursor, "ax"
+hideCursor:
+        mov     cursorShape, %cx
+        or      $cursorHidden >> 8, %ch
+        jmp     setShape
+        .section .text.showCursor, "ax"
+showCursor:
+        call    placeCursor
+        mov     cursorShape, %cx
+setShape:
+        mov     $videoCursorShape << 8, %ax
+        int     $videoCall
+        ret
+
+# cursorForTyping: the shape found at start without the bits that hide it, in force from now.
+        .section .text.cursorForTyping, "ax"
+cursorForTyping:
+        mov     startShape, %ax
+        and     $~cursorHiddenBits, %ax
+        jmp     1f
+# cursorAsFound: the shape found at start in force again.
+cursorAsFound:
+        mov     startShape, %ax
+1:      mov     %ax, cursorShape
+        jmp     showCursor
+
+# giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
+# the default palette; nothing before setUpConsole has read the cursor (a break that comes
+# in between). Changes AX, BX, CX, DX.
+        .section .text.giveConsoleBack, "ax"
+        .globl  giveConsoleBack
+giveConsoleBack:
+        cmpb    $0, consoleTaken
+        je      1f
+        call    placeCursor
+        mov     startShape, %cx
+        mov     $videoCursorShape << 8, %ax
+        int     $videoCall
+        jmp     setDefaultPalette
+1:      ret
+
+        .section .rodata.palettes, "a"
+# Each table the 16 palette registers; the border's value (0) is the next table's first byte.
+paletteColour:
+        .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07
+        .byte   0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F
+paletteMonochrome:
+        .byte   0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08
+        .byte   0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18
+        .byte   0x00
+
+# The console's state, in the image: start-up failures write before the cleared data is.
+        .data
+        .globl  snowChoice
+consoleTaken:                           # 1 once the cursor has been read
+        .byte   0
+graphicsMode:
+        .byte   0
+snowWait:
+        .byte   0
+snowChoice:
+        .byte   0
+egaVgaDisplay:
+        .byte   0
+scrollBottom:                           # the last line that scrolls, and the fill of the new
+        .byte   windowLines - 1         # line (movw sets both in a graphics mode)
+scrollFill:
+        .byte   lightGrey
+displayPage:
+        .byte   0
+screenMode:
+        .byte   0
+columns:                                # W: its low byte set together with screenMode
+        .word   80
+cursor:                                 # the line in the high byte, the column in the low
+cursorColumn:
+        .byte   0
+cursorLine:
+        .byte   0
+cursorShape:
+        .word   0
+startShape:
+        .word   0
+displaySegment:
+        .word   colourMemory

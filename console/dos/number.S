@@ -1,0 +1,52 @@
+# The number text form: the sign position ("-" for a negative value, a blank otherwise), then
+# the decimal digits of the magnitude without leading zeros. Both programs write every number
+# this way, and the error message writes its position so too.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+
+# numberText: AX a 16-bit signed value. Back: SI, CX the form (2 to 6 bytes) in numberBuffer,
+# followed there by one blank (printNumber's). Changes AX, DX; keeps BX, DI, BP.
+        .section .text.numberText, "ax"
+numberText:
+        mov     $' ', %ch
+        or      %ax, %ax
+        jns     digits
+        neg     %ax                     # -32768 too: as unsigned it is its own magnitude
+        mov     $'-', %ch
+        jmp     digits
+
+# unsignedText: AX a value from 0 to 65535; the form with a blank sign position.
+unsignedText:
+        mov     $' ', %ch
+digits:
+        push    %bx
+        mov     $numberBufferEnd, %si
+        mov     $10, %bx
+1:      xor     %dx, %dx
+        div     %bx
+        add     $'0', %dl
+        dec     %si
+        mov     %dl, (%si)
+        or      %ax, %ax
+        jnz     1b
+        dec     %si
+        mov     %ch, (%si)
+        mov     $numberBufferEnd, %cx
+        sub     %si, %cx
+        pop     %bx
+        ret
+
+# printNumber: AX a 16-bit signed value, printed with one blank after it as one item.
+        .section .text.printNumber, "ax"
+printNumber:
+        call    numberText
+        inc     %cx                     # the blank that follows the form in numberBuffer
+        jmp     printText
+
+# Written by the first number, after start-up: the blank after the digits stays.
+        .data
+numberBuffer:
+        .ascii  "      "                # the sign position and at most five digits
+numberBufferEnd:
+        .ascii  " "

@@ -1,0 +1,355 @@
+# The start and the ends of a program on the run-time, and the handlers that it takes over for
+# the run. DOS enters a .COM program at 100h with CS, DS, ES and SS all holding the PSP's
+# segment. The start-up, in this order:
+#   the system's version: before version 2 "Requires DOS #2.XX/3.XX";
+#   the memory: the program's block (its end is in the PSP) must hold the image, the cleared
+#     data and the stack, else "Program too big to fit in memory";
+#   (a refusal writes its message at the cursor, light grey on black, with no line end before
+#   or after it, gives the console back and ends with exit code 0, having taken over nothing)
+#   the stack at its own top, the cleared data cleared;
+#   the environment entries "87" and "CGASNOWCHK";
+#   the handlers taken over: Ctrl-Break (INT 23h), the BIOS's Ctrl-Break (INT 1Bh), device
+#     faults (INT 24h), division (INT 0), overflow (INT 4), the numeric coprocessor (INT 75h);
+#   the console as found; then the program's main.
+# Every end gives back what was taken: the run-time error stop and the normal end (endProgram)
+# close the program's files, give the console and the vectors back and exit with code 0. A
+# Ctrl-Break gives the console and the vectors back and then goes on to the handler that was
+# there at start, which ends the program as it would have ended it.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .arch .8087                     # the coprocessor's two instructions that find it
+
+        .section .text.entry, "ax"
+        .globl  start
+start:
+        cld
+        mov     pspMemoryEnd, %ax       # a block under 64 KiB: the stack at its top, inside it
+        mov     %cs, %dx
+        sub     %dx, %ax
+        cmp     $0x1000, %ax
+        jae     1f
+        mov     $4, %cl
+        shl     %cl, %ax
+        mov     %ax, %sp
+1:      mov     $dosVersionCall << 8, %ax
+        int     $dosCall                # AL 0 on version 1
+        mov     %ax, dosVersion
+        mov     $tooOldDos, %si
+        mov     $tooOldDosLength, %cx
+        cmp     $2, %al
+        jb      refuse
+        mov     pspMemoryEnd, %ax       # the whole block is the program's
+        mov     %cs, %dx
+        sub     %dx, %ax
+        mov     $tooBig, %si
+        mov     $tooBigLength, %cx
+        cmp     $paragraphsNeeded, %ax
+        jb      refuse
+        cli
+        mov     $stackTop, %sp
+        sti
+        mov     $bssStart, %di
+        mov     $bssEnd, %cx
+        sub     %di, %cx
+        shr     %cx
+        xor     %ax, %ax
+        rep stosw
+        call    readEnvironment
+        call    takeOverHandlers
+        call    setUpConsole
+        call    main
+        jmp     endProgram
+
+# refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
+# version of the system.
+refuse:
+        push    %si
+        push    %cx
+        call    setUpConsole
+        pop     %cx
+        pop     %si
+        call    writeWrapped
+        call    giveConsoleBack
+        int     $dosEndVersion1
+
+# runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
+# whatever the column, and is written without the fit test.
+        .section .text.runtimeErrorStop, "ax"
+runtimeErrorStop:
+        push    %dx
+        push    %ax
+        call    endLine
+        mov     $errorText, %si
+        mov     $errorTextLength, %cx
+        call    writeWrapped
+        pop     %ax
+        call    numberText
+        inc     %cx                     # and the blank after it
+        call    writeWrapped
+        mov     $atText, %si
+        mov     $atTextLength, %cx
+        call    writeWrapped
+        pop     %ax
+        call    unsignedText
+        inc     %cx
+        call    writeWrapped
+        jmp     endProgram
+
+# endProgram: the program's files closed (a failure is ignored), the console and the vectors
+# given back, the exit with code 0.
+        .section .text.endProgram, "ax"
+endProgram:
+        mov     $openFiles, %si
+        mov     $openFileSlots, %cx
+1:      lodsw
+        cmp     $noHandle, %ax
+        je      2f
+        movw    $noHandle, -2(%si)
+        mov     %ax, %bx
+        mov     $dosClose << 8, %ax
+        int     $dosCall
+2:      loop    1b
+        call    giveConsoleBack
+        call    giveHandlersBack
+        mov     $dosExit << 8, %ax
+        int     $dosCall
+
+# ---- The environment -----------------------------------------------------------------------
+
+# readEnvironment: "87" decides whether a coprocessor is there (T or Y: yes, F: no, anything
+# else or no entry: the processor is asked), "CGASNOWCHK" whether display writes wait for the
+# retrace (snowChoice, which setUpConsole settles). Changes AX, CX, DX, SI.
+        .section .text.readEnvironment, "ax"
+readEnvironment:
+        mov     $snowEntry, %si
+        mov     $snowEntryLength, %cx
+        call    entryChoice
+        mov     %al, snowChoice
+        mov     $coprocessorEntry, %si
+        mov     $coprocessorEntryLength, %cx
+        call    entryChoice
+        dec     %ax                     # 1, T or Y: there
+        jz      2f
+        dec     %ax                     # 2, F: not there
+        jz      3f
+        push    %ax                     # else ask: a word that is not 0 (AX here), which a
+        mov     %sp, %si                # coprocessor's status word after its initialisation
+        fninit                          # overwrites with 0; each step given the time that a
+        call    coprocessorDelay        # coprocessor needs, as nothing waits for it
+        fnstsw  (%si)
+        call    coprocessorDelay
+        pop     %ax
+        or      %al, %al
+        jnz     3f
+2:      incb    coprocessor
+3:      ret
+
+coprocessorDelay:
+        mov     $20, %cx
+1:      loop    1b
+        ret
+
+# entryChoice: SI, CX the entry's name with its "=". Back: AX 1 when its value begins with T
+# or Y (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX,
+# DX.
+entryChoice:
+        push    %es
+        push    %di
+        mov     pspEnvironment, %es
+        xor     %di, %di
+        mov     %si, %dx
+        xor     %ax, %ax
+1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
+        je      4f
+        push    %cx
+        mov     %dx, %si
+        repe cmpsb
+        pop     %cx
+        je      2f
+        dec     %di                     # on past this entry's 0
+3:      scasb
+        jne     3b
+        jmp     1b
+2:      mov     %es:(%di), %ah
+        and     $0xDF, %ah              # in capitals
+        inc     %ax
+        cmp     $'T' << 8 | 1, %ax
+        je      4f
+        cmp     $'Y' << 8 | 1, %ax
+        je      4f
+        inc     %ax
+        cmp     $'F' << 8 | 2, %ax
+        je      4f
+        xor     %al, %al
+4:      xor     %ah, %ah
+        pop     %di
+        pop     %es
+        ret
+
+# ---- The handlers taken over for the run ---------------------------------------------------
+
+# takeOverHandlers: every vector is read before the first one is set; Ctrl-Break's is the
+# first one set and the last one given back, so that a break that DOS notices meanwhile
+# always finds every vector taken on record. Changes AX, BX, CX, DX, SI, DI.
+        .section .text.takeOverHandlers, "ax"
+takeOverHandlers:
+        xor     %si, %si
+        mov     $savedVectors, %di
+1:      mov     vectorNumbers(%si), %al
+        mov     $dosGetVector, %ah
+        int     $dosCall                # ES:BX the vector
+        mov     %bx, (%di)
+        mov     %es, 2(%di)
+        add     $4, %di
+        inc     %si
+        cmp     $vectorCount, %si
+        jb      1b
+        push    %cs
+        pop     %es
+        xor     %si, %si
+2:      mov     vectorNumbers(%si), %al
+        shl     %si
+        mov     handlers(%si), %dx      # DS:DX the handler here
+        shr     %si
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        inc     %si
+        cmp     $vectorCount, %si
+        jb      2b
+        ret
+
+# giveHandlersBack: every vector as found at start; every register kept. Giving them back a
+# second time (a handler that goes on with the program after a break) changes nothing.
+        .section .text.giveHandlersBack, "ax"
+giveHandlersBack:
+        push    %ax
+        push    %dx
+        push    %si
+        push    %di
+        push    %ds
+        mov     $vectorCount, %si
+        mov     $savedVectors + 4 * vectorCount, %di
+1:      dec     %si
+        sub     $4, %di
+        mov     %cs:vectorNumbers(%si), %al
+        lds     %cs:(%di), %dx
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        or      %si, %si
+        jnz     1b
+        pop     %ds
+        pop     %di
+        pop     %si
+        pop     %dx
+        pop     %ax
+        ret
+
+# Ctrl-Break (INT 23h) and the processor faults, which no step of either program causes:
+# the console and the vectors given back, then on to the handler that was there at start,
+# with every register as it came.
+        .section .text.handlers, "ax"
+breakKey:
+        call    giveEverythingBack
+        ljmp    *%cs:savedVectors + 0 * 4
+keyboardBreak:                          # INT 1Bh: on to the system's handling unchanged
+        ljmp    *%cs:savedVectors + 1 * 4
+divisionFault:
+        call    giveEverythingBack
+        ljmp    *%cs:savedVectors + 3 * 4
+overflowFault:
+        call    giveEverythingBack
+        ljmp    *%cs:savedVectors + 4 * 4
+coprocessorFault:
+        call    giveEverythingBack
+        ljmp    *%cs:savedVectors + 5 * 4
+
+# giveEverythingBack: the console and the vectors, from a handler; every register kept.
+giveEverythingBack:
+        push    %ax
+        push    %bx
+        push    %cx
+        push    %dx
+        push    %ds
+        push    %es
+        push    %cs
+        pop     %ds
+        push    %cs
+        pop     %es
+        cld
+        call    giveConsoleBack
+        call    giveHandlersBack
+        pop     %es
+        pop     %ds
+        pop     %dx
+        pop     %cx
+        pop     %bx
+        pop     %ax
+        ret
+
+# deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
+# without being shown: "fail" on DOS 3 and later where the fault allows it, else "ignore"
+# where allowed, else "fail"; on DOS 2, which knows no "fail", "ignore". AL the answer.
+deviceFaultHandler:
+        mov     %di, %cs:deviceFault
+        movb    $0, %cs:deviceFault + 1
+        mov     $faultAnswerIgnore, %al
+        cmpb    $3, %cs:dosVersion
+        jb      1f
+        mov     $faultAnswerFail, %al
+        test    $faultAllowsFail, %ah
+        jnz     1f
+        test    $faultAllowsIgnore, %ah
+        jz      1f
+        mov     $faultAnswerIgnore, %al
+1:      iret
+
+        .section .rodata.startTexts, "a"
+vectorNumbers:                          # in the order they are set; given back in reverse
+        .byte   breakVector, keyboardBreakVector, deviceFaultVector
+        .byte   divisionVector, overflowVector, coprocessorVector
+        .equ    vectorCount, . - vectorNumbers
+        .balign 2
+handlers:
+        .word   breakKey, keyboardBreak, deviceFaultHandler
+        .word   divisionFault, overflowFault, coprocessorFault
+tooOldDos:
+        .ascii  "Requires DOS #2.XX/3.XX"
+        .equ    tooOldDosLength, . - tooOldDos
+tooBig:
+        .ascii  "Program too big to fit in memory"
+        .equ    tooBigLength, . - tooBig
+snowEntry:
+        .ascii  "CGASNOWCHK="
+        .equ    snowEntryLength, . - snowEntry
+coprocessorEntry:
+        .ascii  "87="
+        .equ    coprocessorEntryLength, . - coprocessorEntry
+
+        .section .rodata.errorTexts, "a"
+errorText:
+        .ascii  "Error"
+        .equ    errorTextLength, . - errorText
+atText:
+        .ascii  " at pgm-ctr:"
+        .equ    atTextLength, . - atText
+
+# The run-time's state, in the image: start-up writes some of it before the memory is known.
+        .data
+        .balign 2
+dosVersion:
+        .word   0
+deviceFault:
+        .word   noDeviceFault
+openFiles:
+        .fill   openFileSlots, 2, noHandle
+
+        .bss
+savedVectors:
+        .skip   4 * vectorCount
+coprocessor:
+        .byte   0
+
+# The run-time's own stack; a program adds what it needs on top of it.
+        .section .stack, "aw", @nobits
+        .skip   512
