@@ -13,7 +13,7 @@
         .code16
         .arch i8086
         .include "runtime.inc"
-        .include "inlconv/dos/inlconv.inc"
+        .include "inlconv.inc"
 
         .text
 
