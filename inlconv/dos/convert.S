@@ -26,28 +26,48 @@ sites:
         at      \position
         .endm
 
-# hexItem POSITION: the item of the digits of byteValue (0 to 255): capitals, without
-# leading zeros, so one digit for 0 to 15.
+# hexItem POSITION: the item of the digits of byteValue (0 to 255), from the table of all
+# 256: capitals, without leading zeros, so one digit for 0 to 15.
         .macro  hexItem position
-        mov     byteValue, %al
-        xor     %ah, %ah
-        mov     $16, %cl
-        div     %cl                     # AL the high digit, AH the low one
-        mov     $hexDigits, %bx
-        xchg    %al, %ah
-        xlat
-        mov     %al, hexText+1
-        mov     $hexText+1, %dx
-        mov     $1, %cx
-        or      %ah, %ah
-        jz      1f
-        mov     %ah, %al
-        xlat
-        mov     %al, hexText
-        dec     %dx
-        inc     %cx
+        mov     byteValue, %bl
+        xor     %bh, %bh
+        shl     %bx
+        lea     hexPairs(%bx), %dx
+        mov     $2, %cx
+        cmp     $16 * 2, %bx
+        jae     1f
+        inc     %dx                     # without the leading zero
+        dec     %cx
 1:      call    *itemWriter
         at      \position
+        .endm
+
+# convertByte SLOT: one pass of the loop over bytes 1 to byteCount - 1, for the byte at
+# SLOT (0 to 4) of its group, (byteIndex - 1) MOD 5; byteIndex is SI, byteCount BP. The
+# loop ends, with byteIndex = byteCount, at lastInGroup, or at lastStartsGroup when the last
+# byte begins a group. The five passes of a group stand one after the other, so that the
+# slot costs nothing at run time.
+        .macro  convertByte slot
+        cmp     %bp, %si
+        .if     \slot == 0
+        jge     lastStartsGroup
+        .else
+        jge     lastInGroup
+        .endif
+        call    readInputByte
+        at      positionLoopRead
+        .if     \slot == 0
+        call    *emptyItemWriter        # writeItem(""): adds nothing, but the keyboard
+        at      positionLoopEmptyItem   # fails here
+        writePiece lineEnd, 2, positionLoopLineEnd
+        writePiece inlineText, inlineLength, positionLoopInline
+        .endif
+        writePiece prefixText, 2, positionLoopPrefix
+        hexItem positionLoopHexItem
+        .if     \slot != 4
+        writePiece commaText, 1, positionLoopComma
+        .endif
+        inc     %si
         .endm
 
         .text
@@ -76,45 +96,31 @@ writeIncludeFile:
         mov     nameOutLength, %cx
         call    createIncludeFile
 
-        mov     byteCount, %bp          # BP byteCount, SI byteIndex,
-        mov     $1, %si                 # DI (byteIndex - 1) MOD 5
-        xor     %di, %di
-        jmp     6f
-3:      call    readInputByte           # bytes 1 to byteCount - 1
-        at      positionLoopRead
-        mov     %al, byteValue
-        or      %di, %di
-        jnz     4f
-        call    *emptyItemWriter        # writeItem(""): adds nothing, but the keyboard
-        at      positionLoopEmptyItem   # fails here
-        writePiece lineEnd, 2, positionLoopLineEnd
-        writePiece inlineText, inlineLength, positionLoopInline
-4:      writePiece prefixText, 2, positionLoopPrefix
-        hexItem positionLoopHexItem
-        cmp     $4, %di
-        je      5f
-        writePiece commaText, 1, positionLoopComma
-        inc     %di
-        inc     %si
-        jmp     6f
-5:      xor     %di, %di
-        inc     %si
-6:      cmp     %bp, %si
-        jl      3b
+        mov     byteCount, %bp          # BP byteCount, SI byteIndex
+        mov     $1, %si
+nextGroup:
+        convertByte 0
+        convertByte 1
+        convertByte 2
+        convertByte 3
+        convertByte 4
+        jmp     nextGroup
 
-        or      %bp, %bp                # the last byte; DI is (byteCount - 1) MOD 5
-        jnz     7f
-        mov     $errorNoByteZero, %ax
+lastStartsGroup:                        # the last byte, byte byteCount, begins a group
+        or      %bp, %bp
+        jnz     2f
+        mov     $errorNoByteZero, %ax   # byteCount 0: there is no byte 0 to read
         mov     $positionLastRead, %dx
         jmp     runtimeErrorStop
-7:      call    readInputByte
+2:      call    readInputByte
         at      positionLastRead
-        mov     %al, byteValue
-        or      %di, %di
-        jnz     8f
         writePiece lineEnd, 2, positionLastLineEnd
         writePiece inlineText, inlineLength, positionLastInline
-8:      writePiece prefixText, 2, positionLastPrefix
+        jmp     3f
+lastInGroup:
+        call    readInputByte
+        at      positionLastRead
+3:      writePiece prefixText, 2, positionLastPrefix
         hexItem positionLastHexItem
         writePiece lineEnd, 2, positionFinalLineEnd
 
@@ -138,8 +144,12 @@ prefixText:
         .ascii  "&H"
 commaText:
         .ascii  ","
-hexDigits:
-        .ascii  "0123456789ABCDEF"
+hexPairs:                               # "00" to "FF"
+        .irp    high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
+        .irp    low, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
+        .ascii  "\high\low"
+        .endr
+        .endr
 completeText:
         .ascii  "Conversion is complete. "
         .equ    completeLength, . - completeText
@@ -149,8 +159,4 @@ bytesReadText:
 
         .bss
 byteCount:
-        .skip   2
-byteValue:
-        .skip   1
-hexText:
         .skip   2

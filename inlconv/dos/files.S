@@ -133,10 +133,11 @@ seekAgain:
         jne     stepDosFailed
         ret
 
-# readInputByte: SI the byte's number k (from 1). Gives AL byte k of the input, read by its
-# position: 0 when the input ends before it. Keeps SI, DI, BP. Called with "at".
+# readInputByte: SI the byte's number k (from 1). Sets byteValue to byte k of the input, read
+# by its position: 0 when the input ends before it. Keeps SI, DI, BP. Called with "at".
         .globl  readInputByte
 readInputByte:
+        movb    $0, byteValue           # what a read of nothing leaves
         mov     inputHandle, %bx
         mov     $0x4200, %ax
         xor     %cx, %cx
@@ -147,16 +148,11 @@ readInputByte:
         jne     siteDosFailed
         mov     $0x3F, %ah
         mov     $1, %cx
-        mov     $byteRead, %dx
+        mov     $byteValue, %dx
         int     $dosCall
         jc      siteDosFailed
         cmpw    $noDeviceFault, deviceFault
         jne     siteDosFailed
-        dec     %ax
-        jnz     1f
-        mov     byteRead, %al
-        ret
-1:      xor     %al, %al                # at or beyond the end
         ret
 
 # ---- The include file ----------------------------------------------------------------------
@@ -397,7 +393,8 @@ inputDevice:
         .bss
 printerUnit:                            # 0 to 2 for LPT1: to LPT3:
         .skip   2
-byteRead:
+        .globl  byteValue
+byteValue:                              # the byte just read
         .skip   1
 resolvedInput:
         .skip   resolvedBytes
