@@ -8,7 +8,12 @@
 #     other code"), a call with a code worked out at run time reaches every row and "every
 #     other code".
 # A build's sources are the C++ files that every build has and the system's own (*-posix.cc,
-# *-win32.cc, *-dos.cc and console/dos/), as named below.
+# *-win32.cc), as named below. The DOS programs are 8086 assembly (inlconv/dos/ on the
+# run-time in console/dos/), and there the numbers are:
+#   - the error constants (.equ errorName, N) that a line other than their own names;
+#   - every row of the two tables of inlconv/dos/files.S (deviceFaultErrors, operationErrors:
+#     a .byte a row, from code 0) and their "every other code" (otherDeviceFault,
+#     otherOperationError), as the codes are DOS's, worked out at run time.
 # Prints the numbers in ascending order, one a line.
 # Usage: error_numbers.sh linux|windows|dos SOURCE_DIR
 set -euo pipefail
@@ -18,7 +23,26 @@ cd "$2"
 case $system in
   linux) sources=(console/*-posix.cc inlconv/*-posix.cc) ;;
   windows) sources=(console/*-win32.cc inlconv/*-win32.cc) ;;
-  dos) sources=(console/*-dos.cc inlconv/*-dos.cc console/dos/*.cc) ;;
+  dos)
+    shopt -s nullglob
+    asm=(inlconv/dos/*.S inlconv/dos/*.inc console/dos/*.S console/dos/*.inc)
+    {
+      grep -ohE '^\s*\.equ\s+error[A-Za-z]+,\s*[0-9]+' "${asm[@]}" |
+        sed -E 's/^\s*\.equ\s+(error[A-Za-z]+),\s*([0-9]+)/\1 \2/' | sort -u |
+        while read -r name value; do
+          if grep -hE "\b$name\b" "${asm[@]}" | grep -qvE "^\s*\.equ\s+$name,"; then
+            echo "$value"
+          fi
+        done
+      for table in deviceFaultErrors operationErrors; do
+        sed -n "/^$table:/,/^\s*\.equ/p" inlconv/dos/files.S |
+          sed -nE 's/^\s*\.byte\s+([0-9, ]+).*/\1/p' | tr ',' '\n' | tr -d ' '
+      done
+      sed -nE 's/^\s*\.equ\s+other(DeviceFault|OperationError),\s*([0-9]+).*/\2/p' \
+        inlconv/dos/files.S
+    } | sort -nu
+    exit 0
+    ;;
   *) echo "error_numbers.sh: no system $system" >&2; exit 2 ;;
 esac
 for file in console/*.cc inlconv/*.cc; do

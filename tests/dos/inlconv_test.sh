@@ -1,5 +1,4 @@
-# INLCONV.COM in DOSBox: builds the "dos" preset (into build-dos/), runs a table of cases in
-# one DOSBox session through the screen recorder (tests/dos/scrdump.S) and judges what each
+# INLCONV.COM in DOSBox: runs a table of cases in one DOSBox session through the screen recorder (tests/dos/scrdump.S) and judges what each
 # left behind: the include files, byte for byte against this build's inlconv, the screen, the
 # cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
 # read-only attribute and a full disk.
@@ -7,18 +6,18 @@
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-source_dir=$1 inlconv=$2
+# Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM (this build's inlconv and the DOS
+# program, with its map INLCONV.map beside it)
+source_dir=$1 inlconv=$2 program=$3
 need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
-need_m16
+need_dos_program "$program"
 cd "$source_dir" || exit 1
-dos_preset_build inlconv
-program=build-dos/inlconv/INLCONV.COM
 drive=$(dos_drive)
 cp "$program" "$drive/"
 size=$(stat -c %s "$program")
 ((size < 40000)) || fail "INLCONV.COM is small ($size bytes)"
 # The least block the program runs in, in paragraphs, from the linker's map.
-needed=$(awk '$2 == "__needed_paragraphs" {print $1}' build-dos/inlconv/INLCONV.map)
+needed=$(awk '$2 == "paragraphsNeeded" {print $1}' "${program%.COM}.map")
 if [[ $needed =~ ^0x[0-9a-f]+$ ]]; then
   needed=$((needed))
 else
@@ -157,9 +156,9 @@ done
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT INLCONV.COM SIX" "/F /L25 /C5 MONO25.TXT INLCONV.COM SIX" |
   dosbox_session hercules
 
-# The vectors INLCONV.COM takes over: division, overflow, Ctrl-Break, device faults and the
-# coprocessor's.
-taken_vectors="00 04 23 24 75"
+# The vectors INLCONV.COM takes over: division, overflow, the BIOS's Ctrl-Break and DOS's,
+# device faults and the coprocessor's.
+taken_vectors="00 04 1B 23 24 75"
 # check_error NAME ERROR POSITION LINE: the error stop's message alone on LINE (after a line
 # of the run's own output above it, if any), the cursor after its last blank.
 check_error() {
@@ -266,9 +265,10 @@ check_eq "MONO25: the screen" "$(report_screen MONO25.TXT)" \
   "$(filled_screen 2 24; echo; overlay "$(filled_line Y 80)" 5 "$(report 6)")"
 check_run MONO25 "24 1"
 
-# Ctrl-Break at the first display call ends the run with every vector given back.
+# Ctrl-Break at the first display call: every vector given back, then the break passed on to
+# the handler found at start, which the recorder's /B makes end the program with exit code 1.
 check_eq "BREAK: nothing printed" "$(report_screen BREAK.TXT)" "$(screen_of)"
-check_run BREAK "2 1"
+check_run BREAK "2 1" "$taken_vectors" 1
 
 # Start-up: the memory, then the system's version; standard output never gets a byte.
 outcomes=""

@@ -1,0 +1,162 @@
+# writeIncludeFile: the whole conversion and its report. The input is opened and its length
+# taken, the include file created, and every input byte written as an item: the first byte
+# of each group of five starts a new "$INLINE " line, and the line end that closes the line
+# before is written just ahead of it, which is why the file begins with an empty line; each
+# item is "&H" and the byte's hexadecimal digits, followed by a comma unless it is the fifth
+# of its group or the last of the file, which is followed by the final line end. Every piece
+# is handed to the file on its own, at once. Then both files are closed and the report
+# "Conversion is complete. " N " bytes read." printed.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .include "inlconv.inc"
+
+# The table of call sites that the "at" macro fills: every call of a per-byte routine stands
+# in this file, so the table is one piece, which siteFailed searches from here.
+        .pushsection .rodata.sites, "a"
+        .globl  sites
+sites:
+        .popsection
+
+# writePiece TEXT, LENGTH, POSITION: one item (or the line end) handed to the include file.
+        .macro  writePiece text, length, position
+        mov     $\text, %dx
+        mov     $\length, %cx
+        call    *itemWriter
+        at      \position
+        .endm
+
+# hexItem POSITION: the item of the digits of byteValue (0 to 255), from the table of all
+# 256: capitals, without leading zeros, so one digit for 0 to 15.
+        .macro  hexItem position
+        mov     byteValue, %bl
+        xor     %bh, %bh
+        shl     %bx
+        lea     hexPairs(%bx), %dx
+        mov     $2, %cx
+        cmp     $16 * 2, %bx
+        jae     1f
+        inc     %dx                     # without the leading zero
+        dec     %cx
+1:      call    *itemWriter
+        at      \position
+        .endm
+
+# convertByte SLOT: one pass of the loop over bytes 1 to byteCount - 1, for the byte at
+# SLOT (0 to 4) of its group, (byteIndex - 1) MOD 5; byteIndex is SI, byteCount BP. The
+# loop ends, with byteIndex = byteCount, at lastInGroup, or at lastStartsGroup when the last
+# byte begins a group. The five passes of a group stand one after the other, so that the
+# slot costs nothing at run time.
+        .macro  convertByte slot
+        cmp     %bp, %si
+        .if     \slot == 0
+        jge     lastStartsGroup
+        .else
+        jge     lastInGroup
+        .endif
+        call    readInputByte
+        at      positionLoopRead
+        .if     \slot == 0
+        call    *emptyItemWriter        # writeItem(""): adds nothing, but the keyboard
+        at      positionLoopEmptyItem   # fails here
+        writePiece lineEnd, 2, positionLoopLineEnd
+        writePiece inlineText, inlineLength, positionLoopInline
+        .endif
+        writePiece prefixText, 2, positionLoopPrefix
+        hexItem positionLoopHexItem
+        .if     \slot != 4
+        writePiece commaText, 1, positionLoopComma
+        .endif
+        inc     %si
+        .endm
+
+        .text
+
+# writeIncludeFile: nameIn and nameOut as settleFileNames leaves them. Converts, closes both
+# files and prints the report; every failure stops the run.
+        .globl  writeIncludeFile
+writeIncludeFile:
+        movw    $noDeviceFault, deviceFault # from here on a recorded fault ends the run
+        movw    $positionOpenInput, stepPosition
+        mov     $nameIn, %si
+        mov     nameInLength, %cx
+        call    openInputFile
+        movw    $positionInputLength, stepPosition
+        call    inputLength             # DX:AX
+        or      %dx, %dx                # byteCount is a 16-bit integer
+        jnz     1f
+        or      %ax, %ax
+        jns     2f
+1:      mov     $errorOverflow, %ax
+        mov     $positionStoreByteCount, %dx
+        jmp     runtimeErrorStop
+2:      mov     %ax, byteCount
+        movw    $positionCreateInclude, stepPosition
+        mov     $nameOut, %si
+        mov     nameOutLength, %cx
+        call    createIncludeFile
+
+        mov     byteCount, %bp          # BP byteCount, SI byteIndex
+        mov     $1, %si
+nextGroup:
+        convertByte 0
+        convertByte 1
+        convertByte 2
+        convertByte 3
+        convertByte 4
+        jmp     nextGroup
+
+lastStartsGroup:                        # the last byte, byte byteCount, begins a group
+        or      %bp, %bp
+        jnz     2f
+        mov     $errorNoByteZero, %ax   # byteCount 0: there is no byte 0 to read
+        mov     $positionLastRead, %dx
+        jmp     runtimeErrorStop
+2:      call    readInputByte
+        at      positionLastRead
+        writePiece lineEnd, 2, positionLastLineEnd
+        writePiece inlineText, inlineLength, positionLastInline
+        jmp     3f
+lastInGroup:
+        call    readInputByte
+        at      positionLastRead
+3:      writePiece prefixText, 2, positionLastPrefix
+        hexItem positionLastHexItem
+        writePiece lineEnd, 2, positionFinalLineEnd
+
+        movw    $positionCloseFiles, stepPosition
+        call    closeFiles
+        mov     $completeText, %si
+        mov     $completeLength, %cx
+        call    printText
+        mov     byteCount, %ax
+        call    printNumber
+        mov     $bytesReadText, %si
+        mov     $bytesReadLength, %cx
+        call    printText
+        jmp     endLine
+
+        .section .rodata, "a"
+inlineText:
+        .ascii  "$INLINE "
+        .equ    inlineLength, . - inlineText
+prefixText:
+        .ascii  "&H"
+commaText:
+        .ascii  ","
+hexPairs:                               # "00" to "FF"
+        .irp    high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
+        .irp    low, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
+        .ascii  "\high\low"
+        .endr
+        .endr
+completeText:
+        .ascii  "Conversion is complete. "
+        .equ    completeLength, . - completeText
+bytesReadText:
+        .ascii  " bytes read."
+        .equ    bytesReadLength, . - bytesReadText
+
+        .bss
+byteCount:
+        .skip   2

@@ -1,0 +1,192 @@
+# settleFileNames: the dialogue that settles nameIn and nameOut. The input name is the
+# command tail less its leading blanks; without one, the help text and the input prompt are
+# shown until a name is typed, and then the output prompt once. Then the default file types:
+# ".COM" for an input name whose first "." is missing or its first character, and for the
+# output name either the input name up to its first "." and "INC", when none was typed, or
+# ".INC" under the same rule as the input's. Names stay as typed: no capitals, no trimming.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .include "inlconv.inc"
+
+        .text
+
+        .globl  settleFileNames
+settleFileNames:
+        call    commandTail             # nameIn = commandTail()
+        mov     $nameIn, %di
+        mov     %cx, nameInLength
+        rep movsb
+1:      cmpw    $0, nameInLength        # while nameIn is empty
+        jne     3f
+        mov     $helpText, %si          # the help text, a line each
+2:      lodsb
+        cbw
+        mov     %ax, %cx
+        jcxz    4f
+        push    %si
+        push    %cx
+        call    printText
+        call    endLine
+        pop     %cx
+        pop     %si
+        add     %cx, %si
+        jmp     2b
+4:      mov     $inputPrompt, %si
+        mov     $inputPromptLength, %cx
+        mov     $nameIn, %di
+        call    promptLine
+        mov     %cx, nameInLength
+        jmp     1b
+3:      call    commandTail             # no output prompt after a name in the tail
+        jcxz    5f
+        jmp     completeNames
+5:      mov     $outputPrompt, %si
+        mov     $outputPromptLength, %cx
+        mov     $nameOut, %di
+        call    promptLine
+        mov     %cx, nameOutLength
+        jmp     completeNames
+
+# commandTail: gives SI, CX the command tail without its leading blanks (code 32); other
+# characters, trailing blanks and letter case stay. Read afresh at each call.
+commandTail:
+        call    readCommandTail
+        jcxz    2f
+1:      cmpb    $' ', (%si)
+        jne     2f
+        inc     %si
+        loop    1b
+2:      ret
+
+# promptLine: SI the prompt, CX its length, DI the buffer (longestEntry bytes). Writes the
+# prompt as it stands (no fit test), shows the cursor at the typing position and reads keys
+# until Enter: 32 to 126 are held (at most 255) and shown, Backspace and Left-arrow erase the
+# last one held, Escape all of them, every other key is ignored. Then the cursor's shape as
+# before and a line end. Gives CX the number of characters held in the buffer.
+promptLine:
+        call    writeWrapped
+        call    cursorForTyping
+        xor     %bx, %bx                # BX the characters held
+1:      call    readKey
+        cmp     $13, %al
+        je      5f
+        cmp     $8, %al
+        je      3f
+        cmp     $27, %al
+        je      4f
+        cmp     $' ', %al
+        jb      1b
+        cmp     $longestEntry, %bx
+        jae     1b
+        mov     %al, (%bx,%di)
+        lea     (%bx,%di), %si
+        inc     %bx
+        mov     $1, %cx
+        call    writeWrapped
+        jmp     1b
+3:      or      %bx, %bx                # Backspace, Left-arrow
+        jz      1b
+        dec     %bx
+        call    eraseBack
+        jmp     1b
+4:      or      %bx, %bx                # Escape: from the last to the first
+        jz      1b
+        dec     %bx
+        call    eraseBack
+        jmp     4b
+5:      call    cursorAsFound
+        call    endLine
+        mov     %bx, %cx
+        ret
+
+# completeNames: the default file types, and the output name derived when none was typed.
+completeNames:
+        mov     $nameIn, %di            # p < 2: nameIn + ".COM"
+        mov     nameInLength, %cx
+        call    findDot
+        cmp     $2, %ax
+        jae     1f
+        mov     $comType, %si
+        mov     $nameIn, %di
+        mov     $nameInLength, %bx
+        call    appendType
+1:      cmpw    $0, nameOutLength
+        jne     2f
+        mov     $nameIn, %di            # nameOut = the first p characters of nameIn + "INC"
+        mov     nameInLength, %cx
+        call    findDot
+        mov     %ax, %cx
+        mov     $nameIn, %si
+        mov     $nameOut, %di
+        mov     %cx, nameOutLength
+        rep movsb
+        mov     $incType + 1, %si
+        mov     $nameOut, %di
+        mov     $nameOutLength, %bx
+        mov     $3, %cx
+        jmp     appendText
+2:      mov     $nameOut, %di           # p < 2: nameOut + ".INC"
+        mov     nameOutLength, %cx
+        call    findDot
+        cmp     $2, %ax
+        jae     3f
+        mov     $incType, %si
+        mov     $nameOut, %di
+        mov     $nameOutLength, %bx
+        jmp     appendType
+3:      ret
+
+# findDot: DI a name, CX its length. Gives AX the position of its first "." (from 1), or 0.
+findDot:
+        xor     %ax, %ax
+        jcxz    1f
+        mov     %di, %dx
+        mov     $'.', %al
+        repne scasb
+        mov     $0, %ax
+        jne     1f
+        mov     %di, %ax
+        sub     %dx, %ax
+1:      ret
+
+# appendType: SI a file type of four characters (".COM", ".INC"), DI a name, BX its length's
+# word. appendText: the same for CX characters.
+appendType:
+        mov     $4, %cx
+appendText:
+        add     (%bx), %di
+        add     %cx, (%bx)
+        rep movsb
+        ret
+
+        .section .rodata, "a"
+# The help text, each line its length and then its characters; a 0 length ends it.
+helpText:
+        .irp    line, "This program will convert COM files to $INCLUDE files", "for use with Mirel BASIC.  The default file type of", "the source file is COM.  The default file type of the", "output file is INC.  You may override either default", "by entering a spacific file type specification.", "If you enter no name for the output file, it will be", "named the same as the input file, but will have a file", "type specification of INC."
+        .byte   2f - 1f
+1:      .ascii  "\line"
+2:
+        .endr
+        .byte   0
+inputPrompt:
+        .ascii  "Enter the name of the file to convert: "
+        .equ    inputPromptLength, . - inputPrompt
+outputPrompt:
+        .ascii  "Enter the name of the desired output file: "
+        .equ    outputPromptLength, . - outputPrompt
+comType:
+        .ascii  ".COM"
+incType:
+        .ascii  ".INC"
+
+        .bss
+        .globl  nameIn, nameInLength, nameOut, nameOutLength
+nameInLength:
+        .skip   2
+nameIn:
+        .skip   nameBytes
+nameOutLength:
+        .skip   2
+nameOut:
+        .skip   nameBytes

@@ -1,0 +1,402 @@
+# The converter's two files on DOS, through DOS's handle functions with nothing buffered: for
+# each input byte one seek (42h) and a read of one byte (3Fh), for each item one write (40h).
+# A DOS function fails when it reports an error (carry) or when the device-fault handler
+# recorded a fault during it; the fault then decides the error number through the first table
+# below, whatever the function returned, and otherwise DOS's code through the second. The
+# devices: SCRN: the console, NULL: accepts and drops, KYBD: cannot be written, LPT1: to LPT3:
+# the BIOS printers (INT 17h) a byte at a time, COM1: and COM2: never opened (68 when the BIOS
+# knows no such port, else 64: their settings would hold a ".").
+#
+# The steps that run once (opening, the length, creating, closing) stop at the position that
+# their caller put into stepPosition; the per-byte routines (readInputByte and the writers)
+# find theirs from their return address in the table of call sites (the "at" macro).
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .include "inlconv.inc"
+
+        .text
+
+# ---- Failures ------------------------------------------------------------------------------
+
+# stepDosFailed: AX what the failed DOS function returned. Stops at stepPosition.
+        .globl  stepDosFailed
+stepDosFailed:
+        call    fileError
+# failStep: AX an error number. Stops at stepPosition.
+        .globl  failStep
+failStep:
+        mov     stepPosition, %dx
+        jmp     runtimeErrorStop
+
+# siteDosFailed: AX what the failed DOS function returned, [SP] the return address into the
+# call site. Stops at the site's position.
+siteDosFailed:
+        call    fileError
+# siteFailed: AX an error number, [SP] the return address into the call site.
+siteFailed:
+        pop     %bx
+        mov     $sites - 4, %si
+1:      add     $4, %si
+        cmp     (%si), %bx
+        jne     1b
+        mov     2(%si), %dx
+        jmp     runtimeErrorStop
+
+# fileError: AX what a failed DOS function returned. Gives AX the error number: the device
+# fault's when one was recorded, else that of DOS's error code.
+fileError:
+        mov     deviceFault, %bx
+        cmp     $noDeviceFault, %bx
+        je      2f
+        mov     $otherDeviceFault, %al
+        cmp     $deviceFaultCount, %bx
+        jae     1f
+        mov     deviceFaultErrors(%bx), %al
+1:      xor     %ah, %ah
+        ret
+2:      mov     %ax, %bx
+        mov     $otherOperationError, %al
+        cmp     $operationErrorCount, %bx
+        jae     1b
+        mov     operationErrors(%bx), %al
+        jmp     1b
+
+# ---- The input file ------------------------------------------------------------------------
+
+# openInputFile: SI the name, CX its length. Opens it for reading and writing; a file that is
+# not found is created empty, with no attributes. A device is only noted (inputLength refuses
+# it), a serial port refused. A read-only file stops with 75 before anything is opened.
+        .globl  openInputFile
+openInputFile:
+        call    usedName
+        mov     %al, inputDevice
+        cmp     $deviceSerial1, %al
+        jae     refuseSerialPort
+        cmp     $deviceDisk, %al
+        jne     3f
+        call    refuseReadOnly
+        mov     $0x3D02, %ax            # for reading and writing
+        mov     $dosPath, %dx
+        int     $dosCall
+        jnc     2f
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        cmp     $dosFileNotFound, %ax
+        jne     stepDosFailed
+        mov     $0x3C, %ah              # not found: created empty, and it is the input
+        xor     %cx, %cx
+        int     $dosCall
+        jc      stepDosFailed
+2:      cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        mov     %ax, inputHandle
+        mov     $dosPath, %si           # for the same-file guard
+        mov     $resolvedInput, %di
+        jmp     resolveName
+3:      ret
+
+# inputLength: the input's length as DOS reports it now, its reading position kept. Gives
+# DX:AX. A device stops with 5.
+        .globl  inputLength
+inputLength:
+        cmpb    $deviceDisk, inputDevice
+        je      1f
+        mov     $errorDeviceIsInput, %ax
+        jmp     failStep
+1:      mov     $0x4201, %ax            # where it reads now
+        call    seekInput
+        push    %dx
+        push    %ax
+        mov     $0x4202, %ax            # the end
+        call    seekInput
+        mov     %ax, %si
+        mov     %dx, %di
+        pop     %dx
+        pop     %cx
+        mov     $0x4200, %ax            # and back
+        call    seekAgain
+        mov     %si, %ax
+        mov     %di, %dx
+        ret
+
+# seekInput: AX the seek function (42xxh). Moves the input's position by 0; gives DX:AX.
+seekInput:
+        xor     %cx, %cx
+        xor     %dx, %dx
+# seekAgain: the same with CX:DX the distance.
+seekAgain:
+        mov     inputHandle, %bx
+        int     $dosCall
+        jc      stepDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        ret
+
+# readInputByte: SI the byte's number k (from 1). Sets byteValue to byte k of the input, read
+# by its position: 0 when the input ends before it. Keeps SI, DI, BP. Called with "at".
+        .globl  readInputByte
+readInputByte:
+        movb    $0, byteValue           # what a read of nothing leaves
+        mov     inputHandle, %bx
+        mov     $0x4200, %ax
+        xor     %cx, %cx
+        lea     -1(%si), %dx
+        int     $dosCall
+        jc      siteDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     siteDosFailed
+        mov     $0x3F, %ah
+        mov     $1, %cx
+        mov     $byteValue, %dx
+        int     $dosCall
+        jc      siteDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     siteDosFailed
+        ret
+
+# ---- The include file ----------------------------------------------------------------------
+
+# createIncludeFile: SI the name, CX its length. Creates the disk file, or empties an existing
+# one, with no attributes; or takes the device it names. Nothing is emptied when the name is
+# the input's as DOS resolves it (55) or a read-only file (75). Sets the writers.
+        .globl  createIncludeFile
+createIncludeFile:
+        call    usedName
+        mov     %al, %bl
+        xor     %bh, %bh
+        cmp     $deviceSerial1, %al
+        jae     refuseSerialPort
+        shl     %bx
+        mov     writers(%bx), %dx
+        mov     %dx, itemWriter
+        cmp     $deviceKeyboard, %al
+        jne     1f
+        mov     %dx, emptyItemWriter    # the keyboard fails at the first write, even of ""
+1:      cmp     $devicePrinter1, %al
+        jb      3f
+        sub     $devicePrinter1, %al    # a printer: one that the BIOS does not know cannot
+        cbw                             # be had
+        mov     %ax, printerUnit
+        mov     %ax, %bx
+        shl     %bx
+        mov     $errorPrinterTimeOut, %ax
+        push    %ds
+        mov     $biosData, %dx
+        mov     %dx, %ds
+        mov     biosPrinterPorts(%bx), %dx
+        pop     %ds
+        or      %dx, %dx
+        jz      failStep
+2:      ret
+3:      cmp     $deviceDisk, %al
+        jne     2b
+        cmpw    $noHandle, inputHandle  # the input is a disk file here, but be sure
+        je      4f
+        mov     $dosPath, %si           # the same-file guard
+        mov     $resolvedInclude, %di
+        call    resolveName
+        mov     $resolvedInput, %si
+        mov     $resolvedInclude, %di
+5:      lodsb
+        scasb
+        jne     4f
+        or      %al, %al
+        jnz     5b
+        mov     $errorSameFile, %ax
+        jmp     failStep
+4:      call    refuseReadOnly
+        mov     $0x3C, %ah
+        xor     %cx, %cx
+        mov     $dosPath, %dx
+        int     $dosCall
+        jc      stepDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        mov     %ax, includeHandle
+        ret
+
+# refuseReadOnly: an existing dosPath with the read-only attribute stops with 75. A name that
+# DOS does not find passes: opening or creating it reports what is wrong with it.
+refuseReadOnly:
+        mov     $0x4300, %ax
+        mov     $dosPath, %dx
+        int     $dosCall
+        jc      1f
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        test    $readOnlyAttribute, %cl
+        jz      2f
+        mov     $errorAccessDenied, %ax
+        jmp     failStep
+1:      cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+2:      ret
+
+# refuseSerialPort: AL the serial port's device. Stops: 68 when the BIOS knows no such port,
+# else 64.
+refuseSerialPort:
+        sub     $deviceSerial1, %al
+        cbw
+        shl     %ax
+        mov     %ax, %bx
+        push    %ds
+        mov     $biosData, %ax
+        mov     %ax, %ds
+        mov     biosSerialPorts(%bx), %dx
+        pop     %ds
+        mov     $errorNoSerialPort, %ax
+        or      %dx, %dx
+        jz      failStep
+        mov     $errorSerialSettings, %ax
+        jmp     failStep
+
+# The writers: DX the bytes, CX how many (not 0), handed over as one item. Each keeps SI,
+# DI and BP, and is called with "at" through itemWriter (emptyItemWriter for the empty item).
+
+# writeToDisk: one write at the end of the file; fewer bytes taken than given stop with 61,
+# and what DOS took stays in the file.
+writeToDisk:
+        mov     includeHandle, %bx
+        mov     $0x40, %ah
+        int     $dosCall
+        jc      siteDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     siteDosFailed
+        cmp     %cx, %ax
+        jne     1f
+        ret
+1:      mov     $errorDiskFull, %ax
+        jmp     siteFailed
+
+# writeToScreen: the item printed, or the line end as the console's line end.
+writeToScreen:
+        push    %si
+        cmp     $lineEnd, %dx
+        je      1f
+        mov     %dx, %si
+        call    printText
+        jmp     2f
+1:      call    endLine
+2:      pop     %si
+writeNothing:
+        ret
+
+# writeToKeyboard: the keyboard cannot be written: 54.
+writeToKeyboard:
+        mov     $errorKeyboardWritten, %ax
+        jmp     siteFailed
+
+# writeToPrinter: one byte at a time to the BIOS printer; its status after each stops the
+# run with 27 when it is out of paper, else 57 for an input/output error, else 24 for a
+# time-out.
+writeToPrinter:
+        push    %si
+        mov     %dx, %si
+1:      lodsb
+        xor     %ah, %ah
+        mov     printerUnit, %dx
+        int     $printerCall
+        mov     $errorPrinterOutOfPaper, %al
+        test    $printerOutOfPaper, %ah
+        jnz     2f
+        mov     $errorPrinterFault, %al
+        test    $printerFault, %ah
+        jnz     2f
+        mov     $errorPrinterTimeOut, %al
+        test    $printerTimeOut, %ah
+        jnz     2f
+        loop    1b
+        pop     %si
+        ret
+2:      xor     %ah, %ah
+        pop     %si
+        jmp     siteFailed
+
+# closeFiles: closes the input and then the include file, each at most once; a failure
+# stops at stepPosition.
+        .globl  closeFiles
+closeFiles:
+        mov     $inputHandle, %si
+        call    closeHandle
+        mov     $includeHandle, %si
+closeHandle:
+        mov     (%si), %bx
+        cmp     $noHandle, %bx
+        je      1f
+        movw    $noHandle, (%si)
+        mov     $0x3E, %ah
+        int     $dosCall
+        jc      stepDosFailed
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+1:      ret
+
+        .section .rodata, "a"
+# The error number of each device fault code from 0, and of every other code.
+deviceFaultErrors:
+        .byte   70                      # 0 the disk is write-protected
+        .byte   57                      # 1 unknown unit
+        .byte   71                      # 2 drive not ready
+        .byte   51                      # 3 unknown command
+        .byte   72                      # 4 data error
+        .byte   51                      # 5 bad request
+        .byte   72                      # 6 seek error
+        .byte   72                      # 7 unknown medium
+        .byte   72                      # 8 sector not found
+        .byte   27                      # 9 printer out of paper
+        .byte   72                      # 10 write fault
+        .byte   72                      # 11 read fault
+        .byte   57                      # 12 general failure
+        .equ    deviceFaultCount, . - deviceFaultErrors
+        .equ    otherDeviceFault, 51
+# The error number of each error code of a DOS function from 0, and of every other code.
+operationErrors:
+        .byte   51                      # 0
+        .byte   51                      # 1 invalid function
+        .byte   53                      # 2 file not found
+        .byte   76                      # 3 path not found
+        .byte   67                      # 4 too many open files
+        .byte   75                      # 5 access denied
+        .byte   51, 51                  # 6, 7
+        .byte   7                       # 8 not enough memory
+        .byte   51, 51, 51, 51, 51, 51  # 9 to 14
+        .byte   53                      # 15 invalid drive
+        .byte   75                      # 16 attempt to remove the current directory
+        .byte   74                      # 17 not the same device
+        .byte   53                      # 18 no more files
+        .equ    operationErrorCount, . - operationErrors
+        .equ    otherOperationError, 51
+
+# The writer of each device, in the order of the device numbers.
+writers:
+        .word   writeToDisk, writeToScreen, writeNothing, writeToKeyboard
+        .word   writeToPrinter, writeToPrinter, writeToPrinter
+        .globl  lineEnd
+lineEnd:
+        .byte   13, 10
+
+        .data
+        .globl  stepPosition, itemWriter, emptyItemWriter
+stepPosition:                           # the position of the step that runs once
+        .word   0
+itemWriter:
+        .word   writeNothing
+emptyItemWriter:
+        .word   writeNothing
+inputDevice:
+        .byte   deviceDisk
+
+        .equ    inputHandle, openFiles  # the run-time's slots, which its end closes
+        .equ    includeHandle, openFiles + 2
+
+        .bss
+printerUnit:                            # 0 to 2 for LPT1: to LPT3:
+        .skip   2
+        .globl  byteValue
+byteValue:                              # the byte just read
+        .skip   1
+resolvedInput:
+        .skip   resolvedBytes
+resolvedInclude:
+        .skip   resolvedBytes

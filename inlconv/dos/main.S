@@ -1,0 +1,15 @@
+# INLCONV.COM: converts a file of machine code into an include file of "$INLINE " lines, on
+# DOS and every PC of the 8086 family. The run-time (runtime.inc) starts the program and calls
+# main; settleFileNames (dialogue.S) settles the two names, writeIncludeFile (convert.S,
+# with files.S and names.S) converts and reports, and the run ends by endProgram.
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .include "inlconv.inc"
+
+        .text
+        .globl  main
+main:
+        call    settleFileNames
+        call    writeIncludeFile
+        jmp     endProgram

@@ -1,0 +1,231 @@
+# The names as opening uses them: the letters in capitals, at most 255 characters, the device
+# that the first five characters may name; and the full name as DOS resolves it, for the
+# same-file guard (by DOS from version 3 on, by this program on DOS 2, which cannot).
+        .code16
+        .arch i8086
+        .include "runtime.inc"
+        .include "inlconv.inc"
+
+        .text
+
+# usedName: SI the name, CX its length. Copies its first 255 characters into dosPath, the
+# letters a to z as their capitals, ended by a 0 byte as DOS takes a name. Gives AL the
+# device that it names (deviceDisk for none). Keeps BP.
+        .globl  usedName
+usedName:
+        cmp     $longestUsedName, %cx
+        jbe     1f
+        mov     $longestUsedName, %cx
+1:      mov     $dosPath, %di
+        push    %di
+        jcxz    3f
+2:      lodsb
+        call    capital
+        stosb
+        loop    2b
+3:      movb    $0, (%di)
+        pop     %si                     # the device: a table row equal to the first five
+        mov     $deviceNames, %bx       # characters (a shorter name ends in the 0 byte,
+        mov     $1, %al                 # which no row holds)
+4:      mov     %bx, %di
+        mov     $5, %cx
+        push    %si
+        repe cmpsb
+        pop     %si
+        je      5f
+        add     $5, %bx
+        inc     %al
+        cmp     $deviceCount, %al
+        jb      4b
+        mov     $deviceDisk, %al
+5:      ret
+
+# capital: AL a character; gives its capital for a to z, else AL itself.
+capital:
+        cmp     $'a', %al
+        jb      1f
+        cmp     $'z', %al
+        ja      1f
+        sub     $'a' - 'A', %al
+1:      ret
+
+# resolveName: SI a name as usedName leaves it (ASCIIZ, capitals), DI a buffer of
+# resolvedBytes. Writes there the full name as DOS resolves it: the drive, the directories
+# from the root, "." and ".." taken away, capitals; a name that DOS cannot resolve is written
+# as it stands, for opening or creating to report. A device fault on the way stops the run at
+# the step's position (stepDosFailed). Keeps BP.
+        .globl  resolveName
+resolveName:
+        cmpb    $3, dosVersion          # the major version
+        jb      resolveOnDos2
+        mov     $0x60, %ah              # DOS's own resolution: DS:SI to ES:DI
+        push    %si
+        push    %di
+        int     $dosCall
+        pop     %di
+        pop     %si
+        jc      1f
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        ret
+1:      cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+
+# copyName: SI an ASCIIZ name, DI the buffer it is copied into, its 0 byte too.
+copyName:
+        lodsb
+        stosb
+        or      %al, %al
+        jnz     copyName
+        ret
+
+# resolveOnDos2: resolveName where DOS does not resolve names: the drive that the name's
+# "X:" names, or the current one (19h), and that drive's current directory (47h), then the
+# parts of the name as DOS keeps them, each cut to 8 characters and its type to 3.
+resolveOnDos2:
+        push    %bp
+        mov     %di, %bp                # BP the start of the full name
+        push    %si                     # the name as it stands
+        mov     $0x19, %ah
+        int     $dosCall                # AL the current drive, 0 for A:
+        cmpb    $0, (%si)
+        je      1f
+        cmpb    $':', 1(%si)
+        jne     1f
+        mov     (%si), %al              # already a capital
+        sub     $'A', %al
+        add     $2, %si
+1:      push    %si
+        push    %ax
+        mov     %al, %dl
+        inc     %dl
+        mov     $currentDirectory, %si
+        mov     $0x47, %ah
+        int     $dosCall
+        sbb     %cx, %cx                # CX FFFFh when DOS refused the drive
+        cmpw    $noDeviceFault, deviceFault
+        jne     stepDosFailed
+        pop     %ax
+        pop     %si
+        pop     %dx
+        jcxz    2f
+        mov     %dx, %si                # the name as it stands
+        pop     %bp
+        jmp     copyName
+2:      movb    $0, currentDirectory+currentDirectoryBytes-1
+        add     $'A', %al
+        stosb
+        mov     $':', %al
+        stosb
+        mov     (%si), %al              # the current directory first, unless the name
+        call    separator               # starts at the root
+        je      3f
+        push    %si
+        mov     $currentDirectory, %si
+        call    addParts
+        pop     %si
+3:      call    addParts
+        mov     %di, %ax                # "X:" alone: its root
+        sub     %bp, %ax
+        cmp     $2, %ax
+        jne     4f
+        mov     $'\\', %al
+        stosb
+4:      movb    $0, (%di)
+        mov     %bp, %si
+5:      lodsb                           # capitals, the current directory's too
+        call    capital
+        mov     %al, -1(%si)
+        or      %al, %al
+        jnz     5b
+        pop     %bp
+        ret
+
+# separator: AL a character; ZF set for "\" and "/".
+separator:
+        cmp     $'\\', %al
+        je      1f
+        cmp     $'/', %al
+1:      ret
+
+# addParts: SI an ASCIIZ path, DI the end of the full name so far, BP its start. Adds "\"
+# and each part of the path as DOS keeps it, and takes the last part away again for "..";
+# empty parts and "." add nothing. Gives DI the new end.
+addParts:
+        mov     %si, %bx                # BX the part's start
+1:      lodsb
+        or      %al, %al
+        jz      2f
+        call    separator
+        jne     1b
+2:      mov     %si, %cx
+        sub     %bx, %cx
+        dec     %cx                     # CX the part's length
+        push    %ax                     # the byte that ended it
+        push    %si
+        mov     %bx, %si
+        cmp     $2, %cx
+        jne     4f
+        cmpw    $0x2E2E, (%si)          # ".."
+        jne     4f
+        lea     2(%bp), %bx             # "..": back to the last "\", or to the drive
+3:      cmp     %bx, %di
+        jbe     6f
+        dec     %di
+        cmpb    $'\\', (%di)
+        jne     3b
+        jmp     6f
+4:      jcxz    6f
+        cmp     $1, %cx
+        jne     5f
+        cmpb    $'.', (%si)
+        je      6f
+5:      call    addPart
+6:      pop     %si
+        pop     %ax
+        or      %al, %al
+        jnz     addParts
+        ret
+
+# addPart: SI a part of a path, CX its length (not 0), DI where it goes. Writes "\", the
+# part's name up to its first "." cut to 8 characters, and when anything follows that ".",
+# the "." and at most 3 characters after it. Gives DI the new end.
+addPart:
+        mov     $'\\', %al
+        stosb
+        mov     %si, %bx
+        add     %cx, %bx                # BX the part's end
+        mov     $8, %dx
+1:      cmp     %bx, %si
+        jae     4f
+        lodsb
+        cmp     $'.', %al
+        je      2f
+        or      %dx, %dx
+        jz      1b
+        stosb
+        dec     %dx
+        jmp     1b
+2:      cmp     %bx, %si
+        jae     4f
+        stosb
+        mov     $3, %dx
+3:      cmp     %bx, %si
+        jae     4f
+        lodsb
+        stosb
+        dec     %dx
+        jnz     3b
+4:      ret
+
+        .section .rodata, "a"
+deviceNames:                            # in the order of the device numbers from 1
+        .ascii  "SCRN:NULL:KYBD:LPT1:LPT2:LPT3:COM1:COM2:"
+
+        .bss
+        .globl  dosPath
+dosPath:                                # a name as DOS takes it
+        .skip   longestUsedName + 1
+        .equ    currentDirectoryBytes, 64
+currentDirectory:
+        .skip   currentDirectoryBytes
