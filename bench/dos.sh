@@ -7,8 +7,8 @@
 # (bench/empty.S) is taken off each. Before the times, the calls of both programs are noted
 # and compared, and so are their include files; after them, the program's size and the
 # memory it needs: the smallest memory block in which it converts, found by halving.
-# Usage: bench/dos.sh [INLCONV.COM]   (default: build-dos/inlconv/INLCONV.COM; needs dosbox,
-# and as and ld, which come with g++)
+# Usage: bench/dos.sh [INLCONV.COM]   (default: the newest INLCONV.COM in build/ or build-dos/;
+# needs dosbox, and as and ld, which come with g++)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 missing=()
@@ -19,9 +19,14 @@ if ((${#missing[@]})); then
   echo "bench/dos.sh needs ${missing[*]}: apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
-program=${1:-$root/build-dos/inlconv/INLCONV.COM}
+program=${1:-}
+if [[ -z $program ]]; then  # the newest that a build made
+  program=$(find "$root/build" "$root/build-dos" -name INLCONV.COM -printf '%T@ %p\n' 2>/dev/null |
+    sort -rn | sed -n '1s/^[^ ]* //p' || true)
+fi
 if [[ ! -f $program ]]; then
-  echo "no $program: build it first, or name it (bench/dos.sh PATH/INLCONV.COM)" >&2
+  echo "no INLCONV.COM${program:+ at $program}: build it first, or name it" \
+    "(bench/dos.sh PATH/INLCONV.COM)" >&2
   exit 1
 fi
 runs=${RUNS:-5}
