@@ -1,7 +1,9 @@
-# The DOS zip that the "dos" preset's default build makes (into build-dos/): its name carries
-# the version, it holds the two programs as built and the two texts under 8.3 names, the texts
-# are plain ASCII with CR LF line ends and lines that fit the display, and README.TXT has
-# every error number of the manual pages with its meaning, and what differs on DOS.
+# The DOS zip that the "dos" preset's default build makes (into build-dos/), a package as
+# FreeDOS installs them: inlconv.zip, its entries marked as made on DOS under 8.3 names, the
+# description in APPINFO/INLCONV.LSM with the project's version, the two programs as built in
+# BIN/, the two texts in DOC/INLCONV/. The texts are plain ASCII with CR LF line ends and lines
+# that fit the display, and README.TXT has every error number of the manual pages with its
+# meaning, and what differs on DOS.
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
@@ -12,34 +14,54 @@ dos_preset_build all
 
 build=$dos_sources/build-dos
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-zip=$build/inlconv-tools-$version-dos.zip
-[[ -n $version && -f $zip ]] || { fail "the build made inlconv-tools-$version-dos.zip"; finish; }
+zip=$build/inlconv.zip
+[[ -n $version && -f $zip ]] || { fail "the build made inlconv.zip"; finish; }
 mkdir "$scratch/unzipped"
 (cd "$scratch/unzipped" && cmake -E tar xf "$zip") || fail "the zip unpacks"
-check_eq "the zip holds the programs, README.TXT and LICENSE.TXT" \
-  "$(cd "$scratch/unzipped" && find . -type f | sort | tr '\n' ' ')" \
-  "./INLCONV.COM ./LICENSE.TXT ./PROCPROB.COM ./README.TXT "
-cmp -s "$scratch/unzipped/INLCONV.COM" "$build/inlconv/INLCONV.COM" ||
+unzipped=$scratch/unzipped
+check_eq "the zip holds the description, the programs and the texts" \
+  "$(cd "$unzipped" && find . -type f | sort | tr '\n' ' ')" \
+  "./APPINFO/INLCONV.LSM ./BIN/INLCONV.COM ./BIN/PROCPROB.COM ./DOC/INLCONV/LICENSE.TXT ./DOC/INLCONV/README.TXT "
+# Every entry, the folders too, made on DOS: the system that made it, the second byte of the
+# version in its central directory header (50 4B 01 02), is 0.
+made_by=$(od -An -v -tx1 "$zip" | tr -s ' \n' ' ' | grep -o '50 4b 01 02 [0-9a-f]* [0-9a-f]*' |
+  awk '{print $6}' | sort | uniq -c | awk '{print $2 ":" $1}')
+check_eq "every entry made on DOS" "$made_by" "00:$(cd "$unzipped" && find . -mindepth 1 | wc -l)"
+check_eq "every name 8.3 in capitals" "$(cd "$unzipped" && find . -mindepth 1 | cut -c3- |
+  tr '/' '\n' | grep -Ev '^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$')" ""
+cmp -s "$unzipped/BIN/INLCONV.COM" "$build/inlconv/INLCONV.COM" ||
   fail "INLCONV.COM is the one built"
-cmp -s "$scratch/unzipped/PROCPROB.COM" "$build/procprobe/PROCPROB.COM" ||
+cmp -s "$unzipped/BIN/PROCPROB.COM" "$build/procprobe/PROCPROB.COM" ||
   fail "PROCPROB.COM is the one built"
 
+lsm=$unzipped/APPINFO/INLCONV.LSM
+check_zip_text INLCONV.LSM "$lsm"
+check_eq "INLCONV.LSM: Begin3, each field once, then End" \
+  "$(tr -d '\r' <"$lsm" | sed -n '1p;$p;s/^\([A-Za-z-]*\): *[^ ].*/\1/p' | tr '\n' ' ')" \
+  "Begin3 Title Version Entered-date Description Keywords Author Maintained-by Platforms Copying-policy End "
+check_eq "INLCONV.LSM: the version" "$(tr -d '\r' <"$lsm" | sed -n 's/^Version: *//p')" "$version"
+check_eq "INLCONV.LSM: the date as YYYY-MM-DD" \
+  "$(tr -d '\r' <"$lsm" | sed -n 's/^Entered-date: *//p' | grep -Ec '^[0-9]{4}-[0-9]{2}-[0-9]{2}$')" "1"
+check_eq "INLCONV.LSM: no line wider than 79 columns" \
+  "$(tr -d '\r' <"$lsm" | awk 'length > 79')" ""
+
 for name in README.TXT LICENSE.TXT; do
-  file=$scratch/unzipped/$name
+  file=$unzipped/DOC/INLCONV/$name
   check_zip_text "$name" "$file"
   check_eq "$name: no line wider than 79 columns" \
     "$(tr -d '\r' <"$file" | awk 'length > 79' | head -n 3)" ""
 done
-check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$scratch/unzipped/LICENSE.TXT")" \
+check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$unzipped/DOC/INLCONV/LICENSE.TXT")" \
   "$(cat "$dos_sources/LICENSE")"
 
-text=$(tr -d '\r' <"$scratch/unzipped/README.TXT")
+text=$(tr -d '\r' <"$unzipped/DOC/INLCONV/README.TXT")
 check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS"
 check_error_list README.TXT "$text" dos "$dos_sources"
 # What differs on DOS, each by a phrase that says it, whatever the line breaks.
 flat=$(tr -s ' \n' ' ' <<<"$text")
-for phrase in "MOUNT C" "needs an 80386" "Requires an 80386" "BIOS keyboard (INT 16h)" \
-  "where the cursor stands at start" "captures nothing" "the first 255 are used" \
+for phrase in "FDINST INSTALL INLCONV.ZIP" "BIN\\INLCONV.COM" "MOUNT C" "needs an 80386" \
+  "Requires an 80386" "BIOS keyboard (INT 16h)" "where the cursor stands at start" \
+  "captures nothing" "the first 255 are used" \
   "SCRN: shows" "NULL: drops" "KYBD: gives error 54" "LPT1: to LPT3:" "COM1: and COM2:" \
   "Requires DOS #2.XX/3.XX" 'too small for them "Program too big to fit in memory"'; do
   [[ $flat == *"$phrase"* ]] || fail "README.TXT says: $phrase"
