@@ -16,9 +16,23 @@ standin_boards=(
 
 # standin_rom: builds the stand-in's ROM into $scratch/standin.bin; a failure ends the test.
 standin_rom() {
-  as --32 -o "$scratch/standin.o" "$dos_here/standin-rom.S" &&
-    ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/standin.bin" "$scratch/standin.o" ||
-    { fail "the stand-in's ROM built"; finish; }
+  if ! as --32 -o "$scratch/standin.o" "$dos_here/standin-rom.S" ||
+    ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/standin.bin" "$scratch/standin.o"
+  then
+    fail "the stand-in's ROM built"
+    finish
+  fi
+}
+
+# standin_program GIVEN TARGET FILE: the program to run: GIVEN itself when it is a file; when
+# it is the source folder, the "dos" preset's TARGET is built and FILE (in build-dos/) is it.
+standin_program() {
+  if [[ -d $1 ]]; then
+    dos_preset_build "$2"
+    echo "$1/build-dos/$3"
+  else
+    echo "$1"
+  fi
 }
 
 # standin_board ENTRY: sets board, processor and board_options from an entry of
