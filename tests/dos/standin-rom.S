@@ -63,6 +63,7 @@
         .equ    cFreeSegment, 0x42      # the free block after the program's, 0 for none
         .equ    cFreeSize, 0x44
         .equ    cProgramSize, 0x46      # the program's block, in paragraphs
+        .equ    cTraceCount, 0x48       # DOS calls traced (the last 128 are kept)
         .equ    cRegisters, 0x50        # the caller's registers during a DOS call
         .equ    rAX, cRegisters+0
         .equ    rAL, cRegisters+0
@@ -106,6 +107,8 @@
         .equ    cKeys, 0x600            # 256 keys of 4 bytes: the BIOS key word, the shift state
         .equ    cPrinterBytes, 0xA00    # the first 512 bytes printed
         .equ    cStackTop, 0x1000       # the stand-in's own stack for DOS calls
+        .equ    cTrace, 0x1000          # 128 DOS calls of 12 bytes: AX BX CX DX at the call,
+                                        # AX and the carry flag at the return
 
 # The BIOS data area's fields.
         .equ    bEquipment, 0x10
@@ -148,7 +151,7 @@ start:
         add     $4, %si
         jmp     2b
 3:      mov     $0x0400, %di            # the BIOS data area and the control block cleared
-        mov     $(cStackTop + 0x100) / 2, %cx
+        mov     $(cTrace + 128*12 + 0x100) / 2, %cx
         xor     %ax, %ax
         rep stosw
         mov     $control, %ax
@@ -884,12 +887,26 @@ dos:
         shl     %bx
         incw    cCounts(%bx)
         mov     cCounts(%bx), %cx
+        call    traceCall
         call    findFault
         jc      1f
         call    runFunction
         jmp     dosReturn
 1:      call    meetFault
 dosReturn:
+        mov     cTraceCount, %bx        # the result traced
+        dec     %bx
+        and     $0x7F, %bx
+        mov     %bx, %ax
+        shl     %bx
+        add     %ax, %bx
+        shl     %bx
+        shl     %bx
+        mov     rAX, %ax
+        mov     %ax, cTrace+8(%bx)
+        mov     rCarry, %al
+        xor     %ah, %ah
+        mov     %ax, cTrace+10(%bx)
         mov     rSS, %ax
         mov     %ax, %ss
         mov     rSP, %sp
@@ -910,6 +927,26 @@ dosReturn:
         pop     %ax
         pop     %ds
         iret
+
+# traceCall: the call's AX, BX, CX and DX into the trace.
+traceCall:
+        mov     cTraceCount, %bx
+        and     $0x7F, %bx
+        mov     %bx, %ax
+        shl     %bx
+        add     %ax, %bx
+        shl     %bx
+        shl     %bx
+        mov     rAX, %ax
+        mov     %ax, cTrace(%bx)
+        mov     rBX, %ax
+        mov     %ax, cTrace+2(%bx)
+        mov     rCX, %ax
+        mov     %ax, cTrace+4(%bx)
+        mov     rDX, %ax
+        mov     %ax, cTrace+6(%bx)
+        incw    cTraceCount
+        ret
 
 # findFault: CX the order of this call of function rAH. Gives CF and cFault if the case
 # fails it.
@@ -1446,12 +1483,14 @@ handleEntry:
 
 # fileOfHandle: BX a file's handle entry; gives DI the file (an offset in cFiles).
 fileOfHandle:
+        push    %cx
         mov     hFile(%bx), %al
         xor     %ah, %ah
         mov     $5, %cl
         shl     %cl, %ax
         add     $cFiles, %ax
         mov     %ax, %di
+        pop     %cx
         ret
 
 closeFile:

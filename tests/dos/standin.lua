@@ -34,19 +34,22 @@ local display = {}
 local function cell(address)
   return display[address] or ((address % 2 == 0) and 0x20 or 0x07)
 end
-local lanes = (memory.data_width or 8) // 8
-local function onBytes(offset, mask, each)
+-- onBytes(SPACE, OFFSET, MASK, EACH): EACH(address, lane) for every byte of the bus access.
+local function onBytes(space, offset, mask, each)
+  local lanes = space.data_width // 8
   local base = offset - offset % lanes
   for lane = 0, lanes - 1 do
     if (mask >> (8 * lane)) & 0xFF ~= 0 then each(base + lane, lane) end
   end
 end
 displayWrites = memory:install_write_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
-  onBytes(offset, mask, function(address, lane) display[address] = (data >> (8 * lane)) & 0xFF end)
+  onBytes(memory, offset, mask, function(address, lane)
+    display[address] = (data >> (8 * lane)) & 0xFF
+  end)
 end)
 displayReads = memory:install_read_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
   local value = data
-  onBytes(offset, mask, function(address, lane)
+  onBytes(memory, offset, mask, function(address, lane)
     value = (value & ~(0xFF << (8 * lane))) | (cell(address) << (8 * lane))
   end)
   return value
@@ -55,9 +58,11 @@ end)
 -- The status port: each read counted; the retrace bits (0 and 3) change at every read, so that
 -- a wait for the retrace, and for its end, always ends.
 local statusReads, retrace = 0, 0
-statusTap = ports:install_read_tap(0x3DA, 0x3DB, "status", function(offset, data, mask)
+local portLanes = ports.data_width // 8
+statusTap = ports:install_read_tap(0x3DA - 0x3DA % portLanes, 0x3DB | (portLanes - 1), "status",
+  function(offset, data, mask)
   local value = data
-  onBytes(offset, mask, function(address, lane)
+  onBytes(ports, offset, mask, function(address, lane)
     if address == 0x3DA then
       statusReads = statusReads + 1
       retrace = retrace ~ 0x09
@@ -206,6 +211,12 @@ local function report()
     if n > 0 then calls[#calls + 1] = string.format("%02X:%d", f, n) end
   end
   print("standin calls " .. table.concat(calls, " "))
+  local traced = u16(control + 0x48)
+  for i = math.max(0, traced - 128), traced - 1 do
+    local at = control + 0x1000 + 12 * (i % 128)
+    print(string.format("standin trace %d %04X %04X %04X %04X -> %04X%s", i + 1, u16(at), u16(at + 2),
+      u16(at + 4), u16(at + 6), u16(at + 8), u16(at + 10) ~= 0 and " CF" or ""))
+  end
   for i = 0, 7 do
     local at = control + 0x400 + 32 * i
     if u8(at) == 1 then
@@ -247,6 +258,10 @@ local function report()
   lines(case.screen, function(a) return string.char(cell(a)) end)
   lines(case.colours, function(a) return string.format("%02X", cell(a + 1)) end)
   io.stdout:flush()
+  -- The taps go before the machine does.
+  displayWrites:remove()
+  displayReads:remove()
+  statusTap:remove()
 end
 
 local frames, started = 0, false
@@ -262,9 +277,10 @@ local function look()
     end
     return
   end
-  if u16(control + 0x10) == 0x600D then
-    report()
+  if reported then
     manager.machine:exit()
+  elseif u16(control + 0x10) == 0x600D then
+    report()
   end
 end
 frameSubscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)

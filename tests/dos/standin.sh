@@ -48,6 +48,9 @@ standin_board() {
   board_firmware "$board" "$processor" "$scratch/standin.bin" "$even" "$odd"
 }
 
+# MAME may crash on its way out once the script has ended the run (the mbc16 board often
+# does); everything the script reports is written before, so the crash's message is dropped.
+
 # standin_run NAME < CASE: runs the case on $board for at most SECONDS (default 20) emulated
 # seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their trailing
 # blanks) and the script's lines to NAME.out.
@@ -61,8 +64,8 @@ standin_run() {
   (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$dir/$name.case timeout 120 \
     "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" -noreadconfig \
     -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$seconds" \
-    -autoboot_script "$dos_here/standin.lua" 2>"$dir/$name.log") | grep '^standin ' \
-    >"$dir/$name.out"
+    -autoboot_script "$dos_here/standin.lua" 2>"$dir/$name.log") 2>/dev/null |
+    grep '^standin ' >"$dir/$name.out"
   sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null || : >"$dir/$name.screen"
 }
 
