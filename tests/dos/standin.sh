@@ -26,12 +26,13 @@ standin_rom() {
 
 # standin_program GIVEN TARGET FILE: the program to run: GIVEN itself when it is a file; when
 # it is the source folder, the "dos" preset's TARGET is built and FILE (in build-dos/) is it.
+# The path given is absolute, as MAME runs in a folder of its own.
 standin_program() {
   if [[ -d $1 ]]; then
     dos_preset_build "$2"
     echo "$1/build-dos/$3"
   else
-    echo "$1"
+    realpath "$1"
   fi
 }
 
