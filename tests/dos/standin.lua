@@ -14,7 +14,9 @@
 --                               each with an optional /SHIFT (the shift state, hex)
 --   type TEXT                   the characters of TEXT as keys
 --   fault FUNCTION ORDER error CODE                    the ORDERth call of the DOS function
---   fault FUNCTION ORDER device CODE FLAGS [RETRIES]   (hex) fails, or meets a device fault
+--   fault FUNCTION ORDER device CODE FLAGS [RETRIES]   (hex) fails with the error CODE, or
+--                               meets the device fault CODE (both decimal) with INT 24h's AH
+--                               FLAGS (hex), again on each retry, as often as RETRIES says
 --   save DOSNAME HOSTFILE       the file's bytes after the run ("missing" when there is none)
 --   screen HOSTFILE             the 25 lines of characters after the run
 --   colours HOSTFILE            the 25 lines of attributes (two hex digits a cell)
@@ -120,7 +122,7 @@ for line in io.lines(os.getenv("STANDIN_CASE")) do
     for i = 1, #rest do case.keys[#case.keys + 1] = { 0x3500 | rest:byte(i), 0 } end
   elseif word == "fault" then
     case.faults[#case.faults + 1] = { tonumber(args[1], 16), tonumber(args[2]), args[3],
-      tonumber(args[4], 16), tonumber(args[5] or "0", 16), tonumber(args[6] or "0") }
+      tonumber(args[4]), tonumber(args[5] or "0", 16), tonumber(args[6] or "0") }
   elseif word == "save" then case.saves[#case.saves + 1] = { args[1], args[2] }
   elseif word == "screen" then case.screen = rest
   elseif word == "colours" then case.colours = rest

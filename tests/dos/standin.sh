@@ -7,12 +7,15 @@
 
 # The boards: the processor and the firmware files that the ROM replaces (one for the whole
 # image, or the even and the odd bytes), then MAME's options for the board.
+# STANDIN_BOARDS, entries separated by ";", takes their place (such as one board alone, or
+# "at386 I386 at386.bin -bios at386" for a program that needs an 80386).
 standin_boards=(
   "isbc8605 8086  i8605mon.bin"
   "mbc16    8088  mbc16.bin"
   "tandy2k  80186 484a00.u48 474600.u47 -ramsize 640K"
   "isbc286  80286 u36.bin u79.bin"
 )
+if [[ -n ${STANDIN_BOARDS:-} ]]; then IFS=';' read -r -a standin_boards <<<"$STANDIN_BOARDS"; fi
 
 # standin_rom: builds the stand-in's ROM into $scratch/standin.bin; a failure ends the test.
 standin_rom() {
@@ -52,14 +55,16 @@ standin_board() {
 # MAME may crash on its way out once the script has ended the run (the mbc16 board often
 # does); everything the script reports is written before, so the crash's message is dropped.
 
-# standin_run NAME < CASE: runs the case on $board for at most SECONDS (default 20) emulated
-# seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their trailing
-# blanks) and the script's lines to NAME.out.
+# standin_run NAME [SECONDS] < CASE: runs the case on $board for at most SECONDS (default 20)
+# emulated seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their
+# trailing blanks) and the script's lines to NAME.out. An "@" in the case stands for the
+# run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the file
+# where standin_file finds it.
 standin_run() {
   local name=$1 seconds=${2:-20} dir=$scratch/$board
   mkdir -p "$dir"
   {
-    cat
+    sed "s|@|$dir/$name.|g"
     printf 'screen %s\n' "$dir/$name.rawscreen"
   } >"$dir/$name.case"
   (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$dir/$name.case timeout 120 \
@@ -72,6 +77,9 @@ standin_run() {
 
 # standin_field NAME FIELD: what follows "standin FIELD " in the run NAME's lines.
 standin_field() { sed -n "s/^standin $2 //p" "$scratch/$board/$1.out"; }
+
+# standin_file NAME FILE: the path of a file that the run NAME saved as @FILE.
+standin_file() { echo "$scratch/$board/$1.$2"; }
 
 # standin_screen NAME: the run's screen.
 standin_screen() { cat "$scratch/$board/$1.screen"; }
