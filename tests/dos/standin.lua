@@ -31,8 +31,9 @@ local function put8(a, v) memory:write_u8(a, v & 0xFF) end
 local function put16(a, v) put8(a, v); put8(a + 1, v >> 8) end
 local function putBytes(a, s) for i = 1, #s do put8(a + i - 1, s:byte(i)) end end
 
--- The display memory: a byte each, blank in light grey where nothing was written.
-local display = {}
+-- The display memory: a byte each, blank in light grey where nothing was written; the
+-- characters written are counted (the bytes at even addresses).
+local display, cellsWritten = {}, 0
 local function cell(address)
   return display[address] or ((address % 2 == 0) and 0x20 or 0x07)
 end
@@ -47,6 +48,7 @@ end
 displayWrites = memory:install_write_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
   onBytes(memory, offset, mask, function(address, lane)
     display[address] = (data >> (8 * lane)) & 0xFF
+    if address % 2 == 0 then cellsWritten = cellsWritten + 1 end
   end)
 end)
 displayReads = memory:install_read_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
@@ -168,7 +170,7 @@ local function putCase()
   -- The display as its BIOS leaves it: blank in light grey.
   vectorsAtStart = {}
   for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
-  statusReads = 0
+  statusReads, cellsWritten = 0, 0
   put16(control, 0xC0DE)
 end
 
@@ -196,6 +198,7 @@ local function report()
   end
   print("standin vectors " .. (#changed == 0 and "none" or table.concat(changed, " ")))
   print(string.format("standin snow %d", statusReads))
+  print(string.format("standin cells %d", cellsWritten))
   local answers = {}
   for i = 0, math.min(u16(control + 0x1C), 128) - 1 do answers[#answers + 1] = u8(control + 0x380 + i) end
   print("standin answers " .. (#answers == 0 and "none" or table.concat(answers, " ")))
