@@ -1,0 +1,39 @@
+# PROCPROB.COM whole on MAME's 8086, 8088, 80186 and 80286, started by the DOS stand-in
+# (tests/dos/standin.sh): its line on the display memory names the processor's generation,
+# the cursor ends on the line below it, and every vector it took is given back. Before DOS 2
+# it says so and ends by INT 20h.
+# Usage: mame_procprob_test.sh PROCPROB.COM|SOURCE_DIR (the source folder: the "dos" preset's)
+# shellcheck source-path=SCRIPTDIR source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+# shellcheck source=standin.sh
+source "$(dirname "$0")/standin.sh"
+need as ld perl
+need_mame
+program=$(standin_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM|SOURCE_DIR}" \
+  procprobe procprobe/PROCPROB.COM)
+[[ -f $program ]] || { fail "PROCPROB.COM built"; finish; }
+standin_rom
+
+# The boards' answers, in the order of standin_boards.
+answers=("8086/88" "8086/88" "80186" "80286")
+i=0
+for entry in "${standin_boards[@]}"; do
+  standin_board "$entry"
+  answer=${answers[i++]}
+  printf 'program %s\nname C:\\PROCPROB.COM\ncursor 3 1\n' "$program" | standin_run report 5
+  check_standin_end report
+  check_eq "$processor ($board): the report" "$(standin_screen report)" \
+    "$(screen_of "3:Your CPU is an [$answer]")"
+  check_eq "$processor ($board): the cursor" "$(standin_field report cursor)" "4 1"
+  check_eq "$processor ($board): the cursor's shape" "$(standin_field report shape)" "0607 0607"
+
+  printf 'program %s\nversion 1 0\ncursor 1 5\n' "$program" | standin_run dos1 5
+  check_eq "$processor ($board): DOS 1: the end by INT 20h" "$(standin_field dos1 end)" "int20 0"
+  check_eq "$processor ($board): DOS 1: the message" "$(standin_screen dos1)" \
+    "$(screen_of "1:    Requires DOS #2.XX/3.XX")"
+  check_eq "$processor ($board): DOS 1: nothing left taken" "$(standin_field dos1 vectors)" "none"
+done
+
+finish

@@ -1,0 +1,292 @@
+-- The emulator's side of the DOS stand-in (tests/dos/standin-rom.S): puts a case in place once
+-- the ROM is ready, holds the display memory (B0000h-BFFFFh) through memory taps, counts the
+-- reads of the colour display's status port (3DAh), and once the run has ended writes what the
+-- program left: the files the case asks for, the screen, and "standin ..." lines on stdout.
+--
+-- The case is a file named by STANDIN_CASE, a line each:
+--   program HOSTFILE            the .COM image          name DOSNAME   its name in the environment
+--   tail TEXT                   the command tail        env NAME=VALUE an environment entry
+--   version MAJOR MINOR         display cga|ega|vga|mono   mode N      cursor LINE COLUMN
+--   shape HEX                   the cursor's shape      printer HEX    INT 17h's status
+--   bios OFFSET HEX             a word of the BIOS data area
+--   file DOSNAME HOSTFILE [ATTRIBUTES]   a file on drive C:
+--   keys KEY...                 BIOS key words in hex, or Enter, Backspace, Left, Right, Esc,
+--                               each with an optional /SHIFT (the shift state, hex)
+--   type TEXT                   the characters of TEXT as keys
+--   fault FUNCTION ORDER error CODE                    the ORDERth call of the DOS function
+--   fault FUNCTION ORDER device CODE FLAGS [RETRIES]   (hex) fails with the error CODE, or
+--                               meets the device fault CODE (both decimal) with INT 24h's AH
+--                               FLAGS (hex), again on each retry, as often as RETRIES says
+--   save DOSNAME HOSTFILE       the file's bytes after the run ("missing" when there is none)
+--   screen HOSTFILE             the 25 lines of characters after the run
+--   colours HOSTFILE            the 25 lines of attributes (two hex digits a cell)
+local cpu = manager.machine.devices[os.getenv("MAME_CPU")]
+local memory = cpu.spaces["program"]
+local ports = cpu.spaces["io"]
+
+local control = 0x500
+local function u8(a) return memory:read_u8(a) end
+local function u16(a) return memory:read_u8(a) | (memory:read_u8(a + 1) << 8) end
+local function put8(a, v) memory:write_u8(a, v & 0xFF) end
+local function put16(a, v) put8(a, v); put8(a + 1, v >> 8) end
+local function putBytes(a, s) for i = 1, #s do put8(a + i - 1, s:byte(i)) end end
+
+-- The display memory: a byte each, blank in light grey where nothing was written; the
+-- characters written are counted (the bytes at even addresses).
+local display, cellsWritten = {}, 0
+local function cell(address)
+  return display[address] or ((address % 2 == 0) and 0x20 or 0x07)
+end
+-- onBytes(SPACE, OFFSET, MASK, EACH): EACH(address, lane) for every byte of the bus access.
+local function onBytes(space, offset, mask, each)
+  local lanes = space.data_width // 8
+  local base = offset - offset % lanes
+  for lane = 0, lanes - 1 do
+    if (mask >> (8 * lane)) & 0xFF ~= 0 then each(base + lane, lane) end
+  end
+end
+displayWrites = memory:install_write_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
+  onBytes(memory, offset, mask, function(address, lane)
+    display[address] = (data >> (8 * lane)) & 0xFF
+    if address % 2 == 0 then cellsWritten = cellsWritten + 1 end
+  end)
+end)
+displayReads = memory:install_read_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
+  local value = data
+  onBytes(memory, offset, mask, function(address, lane)
+    value = (value & ~(0xFF << (8 * lane))) | (cell(address) << (8 * lane))
+  end)
+  return value
+end)
+
+-- The status port: each read counted; the retrace bits (0 and 3) change at every read, so that
+-- a wait for the retrace, and for its end, always ends.
+local statusReads, retrace = 0, 0
+local portLanes = ports.data_width // 8
+statusTap = ports:install_read_tap(0x3DA - 0x3DA % portLanes, 0x3DB | (portLanes - 1), "status",
+  function(offset, data, mask)
+  local value = data
+  onBytes(ports, offset, mask, function(address, lane)
+    if address == 0x3DA then
+      statusReads = statusReads + 1
+      retrace = retrace ~ 0x09
+      value = (value & ~(0xFF << (8 * lane))) | (retrace << (8 * lane))
+    end
+  end)
+  return value
+end)
+
+-- ---- The case -------------------------------------------------------------------------------
+local function readHost(path)
+  local f = assert(io.open(path, "rb"), "cannot read " .. path)
+  local data = f:read("a")
+  f:close()
+  return data
+end
+
+local function directoryForm(name)
+  local base, ext = name:upper():match("^([^.]*)%.?(.*)$")
+  return (base .. "        "):sub(1, 8) .. (ext .. "   "):sub(1, 3)
+end
+
+local namedKeys = { Enter = 0x1C0D, Backspace = 0x0E08, Left = 0x4B00, Right = 0x4D00,
+  Esc = 0x011B, Tab = 0x0F09, F1 = 0x3B00, Home = 0x4700, End = 0x4F00, Delete = 0x5300 }
+
+local case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
+  version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
+  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM" }
+local displays = { cga = 0, ega = 1, vga = 2, mono = 3 }
+for line in io.lines(os.getenv("STANDIN_CASE")) do
+  local word, rest = line:match("^(%S+)%s?(.*)$")
+  local args = {}
+  for a in (rest or ""):gmatch("%S+") do args[#args + 1] = a end
+  if word == "program" then case.image = readHost(rest)
+  elseif word == "name" then case.name = rest
+  elseif word == "tail" then case.tail = rest
+  elseif word == "env" then case.env[#case.env + 1] = rest
+  elseif word == "version" then case.version = { tonumber(args[1]), tonumber(args[2]) }
+  elseif word == "display" then case.display = displays[args[1]]
+  elseif word == "mode" then case.mode = tonumber(args[1])
+  elseif word == "cursor" then case.line, case.column = tonumber(args[1]), tonumber(args[2])
+  elseif word == "shape" then case.shape = tonumber(args[1], 16)
+  elseif word == "printer" then case.printer = tonumber(args[1], 16)
+  elseif word == "bios" then case.bios[#case.bios + 1] = { tonumber(args[1], 16), tonumber(args[2], 16) }
+  elseif word == "file" then
+    case.files[#case.files + 1] = { name = args[1], data = readHost(args[2]),
+      attributes = tonumber(args[3] or "0", 16) }
+  elseif word == "keys" then
+    for _, k in ipairs(args) do
+      local key, shift = k:match("^([^/]+)/?(%x*)$")
+      case.keys[#case.keys + 1] = { namedKeys[key] or tonumber(key, 16),
+        shift ~= "" and tonumber(shift, 16) or 0 }
+    end
+  elseif word == "type" then
+    for i = 1, #rest do case.keys[#case.keys + 1] = { 0x3500 | rest:byte(i), 0 } end
+  elseif word == "fault" then
+    case.faults[#case.faults + 1] = { tonumber(args[1], 16), tonumber(args[2]), args[3],
+      tonumber(args[4]), tonumber(args[5] or "0", 16), tonumber(args[6] or "0") }
+  elseif word == "save" then case.saves[#case.saves + 1] = { args[1], args[2] }
+  elseif word == "screen" then case.screen = rest
+  elseif word == "colours" then case.colours = rest
+  end
+end
+
+local pspSegment, environmentSegment, fileSegments, fileSlot = 0x4022, 0x4001, 0x1000, 0x600
+local vectorsAtStart
+
+local function putCase()
+  put16(control + 0x02, case.version[1] | (case.version[2] << 8))
+  put8(control + 0x04, case.display)
+  put8(control + 0x05, case.mode)
+  put16(control + 0x06, ((case.line - 1) << 8) | (case.column - 1))
+  put16(control + 0x08, case.shape)
+  put16(control + 0x0A, #case.keys)
+  put16(control + 0x0C, #case.faults)
+  put16(control + 0x0E, case.printer)
+  for i, key in ipairs(case.keys) do
+    put16(control + 0x600 + 4 * (i - 1), key[1])
+    put8(control + 0x602 + 4 * (i - 1), key[2])
+  end
+  for i, f in ipairs(case.faults) do
+    local at = control + 0x300 + 8 * (i - 1)
+    put8(at, f[1]); put8(at + 1, f[3] == "device" and 1 or 0); put8(at + 2, f[4])
+    put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
+  end
+  for i, f in ipairs(case.files) do
+    local at = control + 0x400 + 32 * (i - 1)
+    put8(at, 1); put8(at + 1, f.attributes); put16(at + 2, #f.data); put16(at + 4, 0)
+    putBytes(at + 8, directoryForm(f.name))
+    putBytes((fileSegments + fileSlot * (i - 1)) * 16, f.data)
+  end
+  local psp = pspSegment * 16
+  local tail = case.tail
+  put8(psp + 0x80, #tail)
+  putBytes(psp + 0x81, tail .. "\r")
+  putBytes(psp + 0x100, case.image)
+  local environment = table.concat(case.env, "\0") .. "\0"
+  if #case.env == 0 then environment = "\0" end
+  putBytes(environmentSegment * 16, environment .. "\0\1\0" .. case.name .. "\0")
+  for _, b in ipairs(case.bios) do put16(0x400 + b[1], b[2]) end
+  -- The display as its BIOS leaves it: blank in light grey.
+  vectorsAtStart = {}
+  for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
+  statusReads, cellsWritten = 0, 0
+  put16(control, 0xC0DE)
+end
+
+-- ---- What the run left ----------------------------------------------------------------------
+local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question" }
+local reported = false
+local function report()
+  if reported then return end
+  reported = true
+  local state = u16(control + 0x10)
+  print(string.format("standin end %s %d", state == 0x600D and endNames[u8(control + 0x12)] or "none",
+    u8(control + 0x13)))
+  print(string.format("standin unknown %d %02X %04X", u16(control + 0x14), u8(control + 0x18),
+    u16(control + 0x16)))
+  local cursor = u16(0x450)
+  print(string.format("standin cursor %d %d", (cursor >> 8) + 1, (cursor & 0xFF) + 1))
+  print(string.format("standin shape %04X %04X", case.shape, u16(0x460)))
+  local changed = {}
+  if vectorsAtStart then
+    for v = 0, 255 do
+      if vectorsAtStart[v] ~= (u16(4 * v) | (u16(4 * v + 2) << 16)) then
+        changed[#changed + 1] = string.format("%02X", v)
+      end
+    end
+  end
+  print("standin vectors " .. (#changed == 0 and "none" or table.concat(changed, " ")))
+  print(string.format("standin snow %d", statusReads))
+  print(string.format("standin cells %d", cellsWritten))
+  local answers = {}
+  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do answers[#answers + 1] = u8(control + 0x380 + i) end
+  print("standin answers " .. (#answers == 0 and "none" or table.concat(answers, " ")))
+  print(string.format("standin keys %d of %d", u16(control + 0x1A), #case.keys))
+  print(string.format("standin bells %d", u16(control + 0x1E)))
+  local printed = {}
+  for i = 0, math.min(u16(control + 0x20), 512) - 1 do printed[#printed + 1] = string.char(u8(control + 0xA00 + i)) end
+  print(string.format("standin printed %d %q", u16(control + 0x20), table.concat(printed)))
+  local palette = {}
+  for i = 0, 16 do palette[#palette + 1] = string.format("%02X", u8(control + 0x30 + i)) end
+  print("standin palette " .. table.concat(palette, " "))
+  local calls = {}
+  for f = 0, 255 do
+    local n = u16(control + 0x100 + 2 * f)
+    if n > 0 then calls[#calls + 1] = string.format("%02X:%d", f, n) end
+  end
+  print("standin calls " .. table.concat(calls, " "))
+  local traced = u16(control + 0x48)
+  for i = math.max(0, traced - 128), traced - 1 do
+    local at = control + 0x1000 + 12 * (i % 128)
+    print(string.format("standin trace %d %04X %04X %04X %04X -> %04X%s", i + 1, u16(at), u16(at + 2),
+      u16(at + 4), u16(at + 6), u16(at + 8), u16(at + 10) ~= 0 and " CF" or ""))
+  end
+  for i = 0, 7 do
+    local at = control + 0x400 + 32 * i
+    if u8(at) == 1 then
+      local name = {}
+      for j = 0, 10 do name[#name + 1] = string.char(u8(at + 8 + j)) end
+      print(string.format("standin file %s %d %02X", table.concat(name), u16(at + 2), u8(at + 1)))
+    end
+  end
+  for _, save in ipairs(case.saves) do
+    local wanted, data = directoryForm(save[1]), nil
+    for i = 0, 7 do
+      local at = control + 0x400 + 32 * i
+      local name = {}
+      for j = 0, 10 do name[#name + 1] = string.char(u8(at + 8 + j)) end
+      if u8(at) == 1 and table.concat(name) == wanted then
+        local bytes, base = {}, (fileSegments + fileSlot * i) * 16
+        for j = 0, u16(at + 2) - 1 do bytes[#bytes + 1] = string.char(u8(base + j)) end
+        data = table.concat(bytes)
+      end
+    end
+    local f = assert(io.open(save[2], "wb"))
+    f:write(data or "missing")
+    f:close()
+  end
+  local mode = u8(0x449)
+  local base = (mode == 7 and 0xB0000 or 0xB8000) + u16(0x44E)
+  local width = u16(0x44A)
+  if width < 1 or width > 132 then width = 80 end
+  local function lines(path, form)
+    if not path then return end
+    local f = assert(io.open(path, "wb"))
+    for line = 0, 24 do
+      local text = {}
+      for column = 0, width - 1 do text[#text + 1] = form(base + 2 * (line * width + column)) end
+      f:write(table.concat(text), "\n")
+    end
+    f:close()
+  end
+  lines(case.screen, function(a) return string.char(cell(a)) end)
+  lines(case.colours, function(a) return string.format("%02X", cell(a + 1)) end)
+  io.stdout:flush()
+  -- The taps go before the machine does.
+  displayWrites:remove()
+  displayReads:remove()
+  statusTap:remove()
+end
+
+local frames, started = 0, false
+local function look()
+  frames = frames + 1
+  if not started then
+    if u16(control) == 0x5244 then
+      putCase()
+      started = true
+    elseif frames > 200 then
+      report()
+      manager.machine:exit()
+    end
+    return
+  end
+  if reported then
+    manager.machine:exit()
+  elseif u16(control + 0x10) == 0x600D then
+    report()
+  end
+end
+frameSubscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
+stopSubscription = (emu.add_machine_stop_notifier or emu.register_stop)(report)

@@ -1,0 +1,95 @@
+# Helpers for the tests that run whole DOS programs on MAME's 8086, 8088, 80186 and 80286
+# boards through the DOS stand-in (tests/dos/standin-rom.S and standin.lua), sourced after
+# tests/lib.sh and tests/dos/lib.sh. A case is a file of lines for the script (standin.lua
+# lists them); standin_run runs it on one board and leaves the script's "standin" lines in
+# $scratch/BOARD/CASE.out, the screen in CASE.screen, and the files the case saves.
+# shellcheck disable=SC2154,SC2034 # scratch and dos_here are the libraries'; the rest the scripts'
+
+# The boards: the processor and the firmware files that the ROM replaces (one for the whole
+# image, or the even and the odd bytes), then MAME's options for the board.
+# STANDIN_BOARDS, entries separated by ";", takes their place (such as one board alone, or
+# "at386 I386 at386.bin -bios at386" for a program that needs an 80386).
+standin_boards=(
+  "isbc8605 8086  i8605mon.bin"
+  "mbc16    8088  mbc16.bin"
+  "tandy2k  80186 484a00.u48 474600.u47 -ramsize 640K"
+  "isbc286  80286 u36.bin u79.bin"
+)
+if [[ -n ${STANDIN_BOARDS:-} ]]; then IFS=';' read -r -a standin_boards <<<"$STANDIN_BOARDS"; fi
+
+# standin_rom: builds the stand-in's ROM into $scratch/standin.bin; a failure ends the test.
+standin_rom() {
+  if ! as --32 -o "$scratch/standin.o" "$dos_here/standin-rom.S" ||
+    ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/standin.bin" "$scratch/standin.o"
+  then
+    fail "the stand-in's ROM built"
+    finish
+  fi
+}
+
+# standin_program GIVEN TARGET FILE: the program to run: GIVEN itself when it is a file; when
+# it is the source folder, the "dos" preset's TARGET is built and FILE (in build-dos/) is it.
+# The path given is absolute, as MAME runs in a folder of its own.
+standin_program() {
+  if [[ -d $1 ]]; then
+    dos_preset_build "$2"
+    echo "$1/build-dos/$3"
+  else
+    realpath "$1"
+  fi
+}
+
+# standin_board ENTRY: sets board, processor and board_options from an entry of
+# standin_boards and puts the ROM in place of the board's firmware.
+standin_board() {
+  local even odd rest
+  read -r board processor even odd rest <<<"$1"
+  if [[ $odd == -* ]]; then
+    rest="$odd $rest"
+    odd=""
+  fi
+  read -r -a board_options <<<"$rest"
+  board_firmware "$board" "$processor" "$scratch/standin.bin" "$even" "$odd"
+}
+
+# MAME may crash on its way out once the script has ended the run (the mbc16 board often
+# does); everything the script reports is written before, so the crash's message is dropped.
+
+# standin_run NAME [SECONDS] < CASE: runs the case on $board for at most SECONDS (default 20)
+# emulated seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their
+# trailing blanks) and the script's lines to NAME.out. An "@" in the case stands for the
+# run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the file
+# where standin_file finds it.
+standin_run() {
+  local name=$1 seconds=${2:-20} dir=$scratch/$board
+  mkdir -p "$dir"
+  {
+    sed "s|@|$dir/$name.|g"
+    printf 'screen %s\n' "$dir/$name.rawscreen"
+  } >"$dir/$name.case"
+  (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$dir/$name.case timeout 120 \
+    "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" -noreadconfig \
+    -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$seconds" \
+    -autoboot_script "$dos_here/standin.lua" 2>"$dir/$name.log") 2>/dev/null |
+    grep '^standin ' >"$dir/$name.out"
+  sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null || : >"$dir/$name.screen"
+}
+
+# standin_field NAME FIELD: what follows "standin FIELD " in the run NAME's lines.
+standin_field() { sed -n "s/^standin $2 //p" "$scratch/$board/$1.out"; }
+
+# standin_file NAME FILE: the path of a file that the run NAME saved as @FILE.
+standin_file() { echo "$scratch/$board/$1.$2"; }
+
+# standin_screen NAME: the run's screen.
+standin_screen() { cat "$scratch/$board/$1.screen"; }
+
+# check_standin_end NAME: the run ended by function 4Ch with code 0, asked for nothing the
+# stand-in does not serve, and gave back every vector it took.
+check_standin_end() {
+  check_eq "$board: $1: the end" "$(standin_field "$1" end)" "exit 0"
+  check_eq "$board: $1: only calls that DOS and the BIOS serve" \
+    "$(standin_field "$1" unknown | cut -d ' ' -f 1)" "0"
+  check_eq "$board: $1: every vector given back" "$(standin_field "$1" vectors)" "none"
+  [[ $(standin_field "$1" end) == "exit 0" ]] || tail -n 5 "$scratch/$board/$1.log" >&2
+}
