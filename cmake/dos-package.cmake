@@ -78,12 +78,12 @@ if(GROFF AND ZIP)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_tree}/APPINFO ${package_tree}/BIN
             ${package_tree}/DOC/INLCONV
     COMMAND ${CMAKE_COMMAND} -E copy ${package_texts}/INLCONV.LSM ${package_tree}/APPINFO/
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:inlconv> $<TARGET_FILE:procprobe>
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:inlconv_dos> $<TARGET_FILE:procprobe_dos>
             ${package_tree}/BIN/
     COMMAND ${CMAKE_COMMAND} -E copy ${package_texts}/README.TXT ${package_texts}/LICENSE.TXT
             ${package_tree}/DOC/INLCONV/
     COMMAND ${CMAKE_COMMAND} -E chdir ${package_tree} ${ZIP} -q -9 -r -k -X ${dos_zip} APPINFO BIN DOC
-    DEPENDS inlconv procprobe ${package_texts}/README.TXT ${package_texts}/LICENSE.TXT
+    DEPENDS inlconv_dos procprobe_dos ${package_texts}/README.TXT ${package_texts}/LICENSE.TXT
             ${package_texts}/INLCONV.LSM
     VERBATIM)
   add_custom_target(dos_zip ALL DEPENDS ${dos_zip})

@@ -63,7 +63,7 @@ setUpConsole:
         or      %ah, %ah
         jz      4f
         mov     %ah, %al
-4:      dec     %ax
+4:      dec     %al                     # AH still holds snowChoice
         jnz     setDefaultPalette
         mov     screenMode, %al
         sub     $2, %al

@@ -4,8 +4,8 @@
 # terminal, and a table of failures: each DOS error code and each device fault at the calls
 # that can meet them, with the error line, the include file a prefix of its whole, the input
 # unchanged and every vector given back.
-# Usage: mame_inlconv_test.sh INLCONV INLCONV.COM|SOURCE_DIR
-#   INLCONV this build's program; the source folder for the "dos" preset's INLCONV.COM.
+# Usage: mame_inlconv_test.sh INLCONV INLCONV.COM
+#   INLCONV this build's program, INLCONV.COM the DOS program it is compared with.
 # shellcheck disable=SC2154 # six_hex and six_include_hex are tests/lib.sh's
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
 source "$(dirname "$0")/../pane.sh"
@@ -15,9 +15,8 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/standin.sh"
 need as ld perl tmux cmp
 need_mame
-linux=$(realpath "${1:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM|SOURCE_DIR}")
-program=$(standin_program "${2:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM|SOURCE_DIR}" \
-  inlconv inlconv/INLCONV.COM)
+linux=$(realpath "${1:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}")
+program=$(standin_program "${2:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}")
 [[ -f $program ]] || { fail "INLCONV.COM built"; finish; }
 standin_rom
 

@@ -2,7 +2,7 @@
 # (tests/dos/standin.sh): its line on the display memory names the processor's generation,
 # the cursor ends on the line below it, and every vector it took is given back. Before DOS 2
 # it says so and ends by INT 20h.
-# Usage: mame_procprob_test.sh PROCPROB.COM|SOURCE_DIR (the source folder: the "dos" preset's)
+# Usage: mame_procprob_test.sh PROCPROB.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
@@ -11,8 +11,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/standin.sh"
 need as ld perl
 need_mame
-program=$(standin_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM|SOURCE_DIR}" \
-  procprobe procprobe/PROCPROB.COM)
+program=$(standin_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM}")
 [[ -f $program ]] || { fail "PROCPROB.COM built"; finish; }
 standin_rom
 

@@ -5,7 +5,7 @@
 # colour graphics adapter alone. The script counts the reads of the status port (3DAh) and the
 # characters written: a run that waits reads the port at least once a character, one that
 # does not never reads it, and the screen is the same either way.
-# Usage: mame_snow_test.sh PROCPROB.COM|SOURCE_DIR INLCONV.COM|SOURCE_DIR
+# Usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
@@ -14,9 +14,9 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/standin.sh"
 need as ld perl
 need_mame
-usage="usage: mame_snow_test.sh PROCPROB.COM|SOURCE_DIR INLCONV.COM|SOURCE_DIR"
-procprob=$(standin_program "${1:?$usage}" procprobe procprobe/PROCPROB.COM)
-inlconv=$(standin_program "${2:?$usage}" inlconv inlconv/INLCONV.COM)
+usage="usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM"
+procprob=$(standin_program "${1:?$usage}")
+inlconv=$(standin_program "${2:?$usage}")
 [[ -f $procprob && -f $inlconv ]] || { fail "PROCPROB.COM and INLCONV.COM built"; finish; }
 standin_rom
 six "$scratch/SIX.COM"

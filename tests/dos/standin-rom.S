@@ -290,7 +290,7 @@ setUpProgram:
         mov     $memoryTop, %ax         # 02h the segment beyond the block
         stosw
         xor     %ax, %ax
-        mov     $4, %cx                 # 04h, far call to DOS: unused here
+        mov     $3, %cx                 # 04h, far call to DOS: unused here
         rep stosw
         xor     %ax, %ax                # 0Ah the vectors 22h to 24h
         mov     %ax, %ds

@@ -183,6 +183,14 @@ local function report()
   local state = u16(control + 0x10)
   print(string.format("standin end %s %d", state == 0x600D and endNames[u8(control + 0x12)] or "none",
     u8(control + 0x13)))
+  if state ~= 0x600D then
+    -- A run that never ended: where the processor was, for the log.
+    local cpu = manager.machine.devices[":maincpu"]
+    if cpu then
+      io.stderr:write(string.format("standin: no end; the processor at %04X:%04X\n",
+        cpu.state["CS"].value, cpu.state["IP"].value))
+    end
+  end
   print(string.format("standin unknown %d %02X %04X", u16(control + 0x14), u8(control + 0x18),
     u16(control + 0x16)))
   local cursor = u16(0x450)

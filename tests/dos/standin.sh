@@ -27,17 +27,9 @@ standin_rom() {
   fi
 }
 
-# standin_program GIVEN TARGET FILE: the program to run: GIVEN itself when it is a file; when
-# it is the source folder, the "dos" preset's TARGET is built and FILE (in build-dos/) is it.
-# The path given is absolute, as MAME runs in a folder of its own.
-standin_program() {
-  if [[ -d $1 ]]; then
-    dos_preset_build "$2"
-    echo "$1/build-dos/$3"
-  else
-    realpath "$1"
-  fi
-}
+# standin_program FILE: the program to run, as an absolute path, as MAME runs in a folder of
+# its own.
+standin_program() { realpath "$1"; }
 
 # standin_board ENTRY: sets board, processor and board_options from an entry of
 # standin_boards and puts the ROM in place of the board's firmware.

@@ -1,4 +1,4 @@
-# The DOS zip that the "dos" preset's default build makes (into build-dos/), a package as
+# The DOS zip that the default build makes (inlconv.zip in the build folder), a package as
 # FreeDOS installs them: inlconv.zip, its entries marked as made on DOS under 8.3 names, the
 # description in APPINFO/INLCONV.LSM with the project's version, the two programs as built in
 # BIN/, the two texts in DOC/INLCONV/. The texts are plain ASCII with CR LF line ends and lines
@@ -8,11 +8,11 @@
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need as ld zip groff cmp
-need_m16
-dos_preset_build all
-
-build=$dos_sources/build-dos
+# Usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM
+need zip groff cmp
+build=${1:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
+inlconv_com=${2:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
+procprob_com=${3:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 zip=$build/inlconv.zip
 [[ -n $version && -f $zip ]] || { fail "the build made inlconv.zip"; finish; }
@@ -29,9 +29,9 @@ made_by=$(od -An -v -tx1 "$zip" | tr -s ' \n' ' ' | grep -o '50 4b 01 02 [0-9a-f
 check_eq "every entry made on DOS" "$made_by" "00:$(cd "$unzipped" && find . -mindepth 1 | wc -l)"
 check_eq "every name 8.3 in capitals" "$(cd "$unzipped" && find . -mindepth 1 | cut -c3- |
   tr '/' '\n' | grep -Ev '^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$')" ""
-cmp -s "$unzipped/BIN/INLCONV.COM" "$build/inlconv/INLCONV.COM" ||
+cmp -s "$unzipped/BIN/INLCONV.COM" "$inlconv_com" ||
   fail "INLCONV.COM is the one built"
-cmp -s "$unzipped/BIN/PROCPROB.COM" "$build/procprobe/PROCPROB.COM" ||
+cmp -s "$unzipped/BIN/PROCPROB.COM" "$procprob_com" ||
   fail "PROCPROB.COM is the one built"
 
 lsm=$unzipped/APPINFO/INLCONV.LSM
