@@ -6,9 +6,10 @@
 //     13 Enter (Enter, Ctrl-M), 27 Escape, 32 to 126 that character, and every other code
 //     (Ctrl+Enter's 10, Ctrl+Backspace's 127, Tab, Ctrl-C, any character beyond 126) is an
 //     ignored key;
-//   - a key typed with Alt gives no character and is ignored, unless the Alt is AltGr, which
-//     the console reports as right Alt with left Ctrl: a character typed with it counts, as
-//     German and French layouts type "\", "@" and "{" that way.
+//   - a key typed with Alt gives no character and is ignored, unless Ctrl is held with it:
+//     AltGr, which the console reports as right Alt with left Ctrl, and left Ctrl with left
+//     Alt, which is how Windows itself types AltGr on keyboards without one; a character typed
+//     so counts, as German and French layouts type "\", "@" and "{" that way.
 // There is no wait after Escape: a console sends no escape sequences to tell apart.
 // Input that is no console (a pipe, a file) is read byte by byte through the key decoder with
 // the rules of a script, waiting briefly after the first byte of a key as on every platform.
@@ -71,7 +72,7 @@ int keysOfEvent(const KEY_EVENT_RECORD& event, Key& key) {
   DWORD state = event.dwControlKeyState;
   bool ctrl = (state & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)) != 0;
   bool alt = (state & (LEFT_ALT_PRESSED | RIGHT_ALT_PRESSED)) != 0;
-  bool altGr = (state & RIGHT_ALT_PRESSED) != 0 && (state & LEFT_CTRL_PRESSED) != 0;
+  bool altGr = ctrl && alt;  // AltGr itself, or Ctrl with Alt standing in for it
   int count = event.wRepeatCount > 0 ? event.wRepeatCount : 1;
   auto character = static_cast<unsigned>(event.uChar.UnicodeChar);
   // wine's console reports the Escape key without its code.

@@ -53,6 +53,11 @@ TEST(KeysOfEvent, TheCharacterCodeDecidesAsOnThePcKeyboard) {
       {"AltGr at sign", pressed('Q', L'@', kAltGr), K::kCharacter, '@'},
       {"AltGr brace", pressed('7', L'{', kAltGr), K::kCharacter, '{'},
       {"AltGr with no character", pressed('X', 0, kAltGr), K::kIgnored, 0},
+      // Left Ctrl with left Alt is AltGr on keyboards without one.
+      {"Ctrl+Alt at sign", pressed('Q', L'@', LEFT_CTRL_PRESSED | LEFT_ALT_PRESSED), K::kCharacter,
+       '@'},
+      {"Ctrl+Alt with no character", pressed('Q', 0, LEFT_CTRL_PRESSED | LEFT_ALT_PRESSED),
+       K::kIgnored, 0},
       // Alt alone gives no character; Ctrl combinations give codes that are ignored.
       {"Alt+C", pressed('C', L'c', LEFT_ALT_PRESSED), K::kIgnored, 0},
       {"right Alt alone + C", pressed('C', L'c', RIGHT_ALT_PRESSED), K::kIgnored, 0},

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "console/console-win32.h"
+#include "console/display.h"
 #include "console/file_errors.h"
 #include "console/runtime.h"
 #include "console/wide_text.h"
@@ -58,6 +59,27 @@ HANDLE openHandle(const std::wstring& name, DWORD access, DWORD disposition) {
 
 // Whether `handle` is a file on a disk, not a device the system knows by name.
 bool isDiskFile(HANDLE handle) { return GetFileType(handle) == FILE_TYPE_DISK; }
+
+// After a failed opening of `path`: the file may still be standard output's, redirected there
+// by the command interpreter, whose handle shares no writing (`inlconv x.com > x.INC`, `>>
+// x.com`). It is looked at through an opening with no access rights, which no sharing
+// refuses, so that the console's text is dropped as for a file the program opened, and the
+// file that the program could not open stays as it is. The failure's code is kept.
+void noteUnopenedFile(const std::wstring& path) {
+  DWORD failure = GetLastError();
+  HANDLE seen = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (seen != INVALID_HANDLE_VALUE) {
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(seen), 0);
+    if (fd >= 0) {
+      console::openDisplay().programFileOpened(fd);
+      _close(fd);
+    } else {
+      CloseHandle(seen);
+    }
+  }
+  SetLastError(failure);
+}
 
 // The name for the wide file calls: `name` in UTF-16, or its full path with the long-path
 // prefix when that path is beyond the system's usual limit.
@@ -135,8 +157,22 @@ int InputFile::openDisk(std::string_view name, int position) {
     // Not found: it is created empty and becomes the input.
     opened = openHandle(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW);
     created = opened != INVALID_HANDLE_VALUE;
+  } else if (opened == INVALID_HANDLE_VALUE) {
+    // A device that can only be read (CON) refuses the opening for writing too: opened for
+    // reading, it is an input device like any other, which the length step stops at.
+    DWORD failure = GetLastError();
+    HANDLE reading = openHandle(path, GENERIC_READ, OPEN_EXISTING);
+    if (reading != INVALID_HANDLE_VALUE && !isDiskFile(reading)) {
+      opened = reading;
+    } else {
+      if (reading != INVALID_HANDLE_VALUE) CloseHandle(reading);
+      SetLastError(failure);
+    }
   }
-  if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
+  if (opened == INVALID_HANDLE_VALUE) {
+    noteUnopenedFile(path);
+    stopWithLastError(position);
+  }
   int fd = adopt(opened, position);
   if (!created && isDiskFile(opened)) refuseReadOnly(informationOf(opened, position), position);
   return fd;
@@ -173,8 +209,12 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
   // Opened without emptying it first: nothing is emptied until the open file is known to be
   // neither the input itself nor read-only.
   // A device the system knows by name is used as it is: there is nothing to compare or empty.
-  HANDLE opened = openHandle(systemName(name), GENERIC_WRITE, OPEN_ALWAYS);
-  if (opened == INVALID_HANDLE_VALUE) stopWithLastError(position);
+  std::wstring path = systemName(name);
+  HANDLE opened = openHandle(path, GENERIC_WRITE, OPEN_ALWAYS);
+  if (opened == INVALID_HANDLE_VALUE) {
+    noteUnopenedFile(path);
+    stopWithLastError(position);
+  }
   int fd = adopt(opened, position);
   if (!isDiskFile(opened)) return fd;
   BY_HANDLE_FILE_INFORMATION target = informationOf(opened, position);

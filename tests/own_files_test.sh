@@ -80,4 +80,24 @@ program six.com </dev/null >six.com
 check_eq "the error stop onto the input: nothing in it" "$(wc -c <six.com)" "0"
 cd "$scratch" || exit 1
 
+# Windows: the command interpreter opens its redirection file with read sharing only, so the
+# program's own opening of that file fails; the file is still known as standard output's, the
+# text is dropped, and the file stays as the interpreter left it (emptied by ">", unchanged by
+# ">>").
+if [[ ${runner[0]:-} == *wine* ]]; then
+  while IFS='|' read -r what command input_after include_after; do
+    [[ -n $what ]] || continue
+    mkdir -p "cmd/$what" && cd "cmd/$what" || exit 1
+    six six.com
+    cp "$inlconv" inlconv.exe
+    "${runner[@]}" cmd /c "$command" </dev/null >/dev/null 2>&1
+    check_eq "through cmd, $what: the input" "$(hex six.com)" "$input_after"
+    check_eq "through cmd, $what: the include file" "$(hex six.INC 2>/dev/null)" "$include_after"
+    cd "$scratch" || exit 1
+  done <<EOF_CMD
+onto the include file|inlconv.exe six.com > six.INC|$six_hex|
+added to the input|inlconv.exe six.com >> six.com|$six_hex|
+EOF_CMD
+fi
+
 finish

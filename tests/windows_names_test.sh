@@ -110,4 +110,15 @@ check_eq "CON: no file made" "$(files "$folder")" "six.com|"
 check_eq "CON: the terminal is given back" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
 cd "$scratch" || exit 1
 
+# CON as the input, in a console (without one there is no CON to open): the keyboard, which
+# can only be read, is a device like any other, stopped at the length.
+folder=$scratch/con-input
+mkdir "$folder" && cd "$folder" || exit 1
+pane_open 80 25 env -C "$folder" "$wine" "$inlconv" CON
+pane_wait_for "[exit 0]"
+check_contains "CON as the input: 5 at the length, as every device" "$(pane_screen)" \
+  "Error 5  at pgm-ctr: 210 "
+check_eq "CON as the input: no file made" "$(files "$folder")" ""
+cd "$scratch" || exit 1
+
 finish
