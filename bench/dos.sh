@@ -7,7 +7,7 @@
 # (bench/empty.S) is taken off each. Before the times, the calls of both programs are noted
 # and compared, and so are their include files; after them, the program's size and the
 # memory it needs: the smallest memory block in which it converts, found by halving.
-# Usage: bench/dos.sh [INLCONV.COM]   (default: the newest INLCONV.COM in build/ or build-dos/;
+# Usage: bench/dos.sh [INLCONV.COM]   (default: the newest INLCONV.COM in build/;
 # needs dosbox, and as and ld, which come with g++)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
 fi
 program=${1:-}
 if [[ -z $program ]]; then  # the newest that a build made
-  program=$(find "$root/build" "$root/build-dos" -name INLCONV.COM -printf '%T@ %p\n' 2>/dev/null |
+  program=$(find "$root/build" -name INLCONV.COM -printf '%T@ %p\n' 2>/dev/null |
     sort -rn | sed -n '1s/^[^ ]* //p' || true)
 fi
 if [[ ! -f $program ]]; then

@@ -1,5 +1,5 @@
 // The command line's words on POSIX systems: the arguments exactly as the shell passed them.
-#include "console/process.h"
+#include "console/command_words.h"
 
 namespace console {
 

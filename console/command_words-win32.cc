@@ -6,7 +6,7 @@
 #include <new>
 #include <string_view>
 
-#include "console/process.h"
+#include "console/command_words.h"
 #include "console/wide_text.h"
 
 // The C run-time's parser of the wide command line, the one behind the wide main. Its last

@@ -9,14 +9,10 @@
 #include <csignal>
 #include <string_view>
 
+#include "console/display.h"
 #include "console/posix_calls.h"
 
 namespace console {
-
-/// The descriptor the keys come from (standard input).
-inline constexpr int kKeyboardFd = 0;
-/// The descriptor the console's text goes to (standard output).
-inline constexpr int kDisplayFd = 1;
 
 /// What was taken from the terminal and the signals, and must be given back.
 struct ConsoleState {

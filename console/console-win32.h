@@ -8,12 +8,10 @@
 #include <io.h>
 #include <windows.h>
 
-namespace console {
+#include "console/display.h"
+#include "console/keyboard.h"
 
-/// The descriptor the keys come from (standard input).
-inline constexpr int kKeyboardFd = 0;
-/// The descriptor the console's text goes to (standard output).
-inline constexpr int kDisplayFd = 1;
+namespace console {
 
 /// What was taken from the console and must be given back.
 struct ConsoleState {

@@ -2,13 +2,17 @@
 // ends, erasing the cell one place back, and the cursor hidden or shown. Screen (screen.h)
 // keeps the column model and decides what to do; a Display only carries it out, in the words
 // of its platform: a terminal's escape sequences (display-posix.cc), the Windows console's
-// calls (display-win32.cc), the PC's display memory and BIOS (display-dos.cc), or plain bytes
-// for output that is no console (a pipe, a file).
+// calls (display-win32.cc), or plain bytes for output that is no console (a pipe, a file:
+// stream_display.h). The display's part of giving the console back is its own as well
+// (giveDisplayBack).
 #pragma once
 
 #include <string_view>
 
 namespace console {
+
+/// The descriptor the console's text goes to: standard output.
+inline constexpr int kDisplayFd = 1;
 
 /// One console display; the platform's `openDisplay` gives the one of the run.
 class Display {

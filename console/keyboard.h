@@ -1,11 +1,14 @@
 // The keyboard as the line reader uses it: keys, not bytes. Each platform delivers them in
 // its own words (keyboard-posix.cc: a terminal's bytes through the key decoder;
-// keyboard-win32.cc: the Windows console's key events; keyboard-dos.cc: the BIOS keyboard).
-// Input that is no console (a pipe, a file) follows the pipe rules of the key decoder on every
-// platform.
+// keyboard-win32.cc: the Windows console's key events). Input that is no console (a pipe, a
+// file) follows the pipe rules of the key decoder. (The DOS programs read the BIOS keyboard
+// in their own run-time, console/dos/keyboard.S, whatever standard input is.)
 #pragma once
 
 namespace console {
+
+/// The descriptor the keys come from: standard input.
+inline constexpr int kKeyboardFd = 0;
 
 /// What a key means to the line reader.
 enum class KeyKind {

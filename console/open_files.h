@@ -1,6 +1,6 @@
-// The files of a run that the end routines close: a small registry in the run-time state, the
-// platform's close, and what the platform tells of the file a descriptor is open on
-// (open_files-posix.cc, open_files-win32.cc).
+// The files of a run that the end routines close: a small registry in the run-time state
+// (runtime.cc), the platform's close, and what the platform tells of the file a descriptor is
+// open on (open_files-posix.cc, open_files-win32.cc).
 #pragma once
 
 namespace console {

@@ -1,6 +1,5 @@
 // What the process of a run is the same for on Linux and Windows: the working storage held,
 // and the console given back step by step, each step the seam's own (display.h, keyboard.h).
-// The DOS build has its own (process-dos.cc), which also gives back its interrupt vectors.
 #include "console/process.h"
 
 #include "console/display.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "console/command_words.h"
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/process.h"
@@ -62,7 +63,10 @@ TextStep::TextStep(int position) : previous_(runTime.textStep) { runTime.textSte
 TextStep::~TextStep() { runTime.textStep = previous_; }
 
 void startUp(int argc, char** argv) {
-  // The system's version needs no check here: every system it builds for is recent enough.
+  // The system's version is checked before this runs: on Windows by the system's loader,
+  // which refuses a program that imports a function the system lacks; on Linux by the C
+  // library's start, which refuses a kernel older than it was built for. (On DOS the
+  // run-time's start-up, console/dos/start.S, ends a run on DOS 1 with its message.)
   // The memory check comes first, before anything else of the run takes memory; only the
   // standard descriptors and the signals are put right before it.
   prepareProcess();

@@ -1,4 +1,4 @@
-// The display for output that is no console (a pipe, a file), on every platform: the text's
+// The display for output that is no console (a pipe, a file), on Linux and Windows: the text's
 // bytes as they are, the platform's line end, BS blank BS for erasing whatever the column,
 // byte 7 for the bell, and nothing for the cursor, which no one sees there.
 //

@@ -1,7 +1,8 @@
 // The converter's two files: the input read byte by byte and the include file written item by
 // item, on disk or on one of the devices reachable by name. files.cc holds what every platform
-// shares (which device a name opens, and the devices' rules); what is marked as the
-// platform's is one file per platform (files-posix.cc, files-win32.cc).
+// shares (which device a name opens, by devices.h, and the devices' rules); what is marked as
+// the platform's is one file per platform: files-posix.cc (with files-posix.h, the parts its
+// tests look at) and files-win32.cc (with files-win32.h).
 #pragma once
 
 #include <cstdint>
@@ -78,8 +79,8 @@ class IncludeFile {
 [[noreturn]] void refuseSerialPort(Device port, int position);
 
 /// Closes the descriptor `fd` of one of the files, if it has one, and marks it closed: the
-/// platforms' close. When the system reports a failure, `failureError` (the platform's, asked
-/// at once) numbers it, and any number but 0 stops at `position`.
+/// close of Linux and Windows. When the system reports a failure, `failureError` (the platform's,
+/// asked at once) numbers it, and any number but 0 stops at `position`.
 void closeDescriptor(int& fd, int (*failureError)(), int position);
 
 /// Closes both files; a failure reported by the file system stops at `position`.
