@@ -12,7 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 missing=()
-for tool in dosbox:dosbox as:binutils ld:binutils; do
+for tool in dosbox:dosbox as:binutils ld:binutils objcopy:binutils; do
   command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
 done
 if ((${#missing[@]})); then
@@ -36,7 +36,10 @@ drive=$work/drive
 mkdir -p "$drive" "$work/home"
 for helper in dosrun floor empty; do
   as --32 -o "$work/$helper.o" "$root/bench/$helper.S"
-  ld -m elf_i386 -T "$root/cmake/dos-com.ld" -o "$drive/${helper^^}.COM" "$work/$helper.o"
+  # The link script makes an ELF file; the .COM is its flat image.
+  ld -m elf_i386 --no-warn-rwx-segments -T "$root/cmake/dos-com.ld" -o "$work/$helper.elf" \
+    "$work/$helper.o"
+  objcopy -O binary "$work/$helper.elf" "$drive/${helper^^}.COM"
 done
 cp "$program" "$drive/INLCONV.COM"
 # The inputs, the same bytes whatever the host: BIGI.COM for INLCONV.COM, BIGF.COM for the

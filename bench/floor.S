@@ -4,11 +4,10 @@
 #
 #   FLOOR NAME      converts NAME.COM into NAME.INC (NAME without an extension)
 #
-# The calls: the version twice; the handlers taken over (for each vector of takenVectors its
-# address read, then its own set); the input's attributes, its opening for reading and
-# writing, the version and the input's name as DOS resolves it; its length (the position
-# read, the end, the position set back); the version, the include file's name resolved, its
-# attributes and its creation; for each input byte a seek and a read of one byte, and a write
+# The calls: the version; the handlers taken over (every vector of takenVectors read, then
+# each set to this program's own); the input's attributes, its opening for reading and
+# writing and its name as DOS resolves it; its length (the position read, the end, the
+# position set back); the include file's name resolved, its attributes and its creation; for each input byte a seek and a read of one byte, and a write
 # for each item (the line end and "$INLINE " ahead of every fifth byte from the first, "&H",
 # the digits, the comma), then the final line end; both files closed, the vectors given back
 # in the reverse order, and the exit.
@@ -25,26 +24,28 @@ start:
         cld
         mov     $0x3000, %ax
         int     $dosCall
-        mov     $0x3000, %ax
-        int     $dosCall
-        mov     $takenVectors, %si      # the handlers: each vector's address, then this
-        mov     $savedVectors, %di      # program's handler
+        mov     $takenVectors, %si      # the handlers: every vector's address read first,
+        mov     $savedVectors, %di
 1:      lodsb
         cmp     $0xFF, %al
         je      2f
-        mov     %al, %bl
         mov     $0x35, %ah
         int     $dosCall
         mov     %bx, (%di)
         mov     %es, 2(%di)
         add     $4, %di
-        mov     -1(%si), %al
-        mov     $0x25, %ah
-        mov     $ownHandler, %dx
-        int     $dosCall
         jmp     1b
 2:      push    %cs
         pop     %es
+        mov     $takenVectors, %si      # then each set to this program's handler
+        mov     $ownHandler, %dx
+1:      lodsb
+        cmp     $0xFF, %al
+        je      2f
+        mov     $0x25, %ah
+        int     $dosCall
+        jmp     1b
+2:
 
         mov     $commandTail, %si       # NAME.COM and NAME.INC from the tail's first word
         mov     $inName, %di
@@ -76,8 +77,6 @@ start:
         mov     $inName, %dx
         int     $dosCall
         mov     %ax, inHandle
-        mov     $0x3000, %ax
-        int     $dosCall
         mov     $0x6000, %ax
         mov     $inName, %si
         mov     $resolvedName, %di
@@ -98,9 +97,7 @@ start:
         pop     %cx
         mov     $0x4200, %ax
         int     $dosCall
-        mov     $0x3000, %ax            # the include file
-        int     $dosCall
-        mov     $0x6000, %ax
+        mov     $0x6000, %ax            # the include file
         mov     $outName, %si
         mov     $resolvedName, %di
         int     $dosCall
@@ -201,9 +198,10 @@ ownHandler:
         iret
 
         .section .rodata
-# The vectors that INLCONV.COM takes over, in its order: Ctrl-Break, device faults, the
-# division fault, the overflow fault, the coprocessor's fault; 0FFh ends the list.
-takenVectors:   .byte   0x23, 0x24, 0x00, 0x04, 0x75, 0xFF
+# The vectors that INLCONV.COM takes over, in its order: Ctrl-Break, the BIOS's Ctrl-Break,
+# device faults, the division fault, the overflow fault, the coprocessor's fault; 0FFh ends
+# the list.
+takenVectors:   .byte   0x23, 0x1B, 0x24, 0x00, 0x04, 0x75, 0xFF
 lineEnd:        .ascii  "\r\n"
 inlineWord:     .ascii  "$INLINE "
 hexPrefix:      .ascii  "&H"
