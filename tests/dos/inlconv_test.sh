@@ -150,8 +150,9 @@ done
   echo "SCRDUMP /V3 DOS2.TXT INLCONV.COM DOS2.BIN"
   echo "ver set 5 0"
   # The last case, as the recorder ends the program when the keys run out: no vector of it
-  # is given back then.
-  echo "SCRDUMP /V3 /KLIMIT.KEY LIMIT.TXT INLCONV.COM"
+  # is given back then, and the shape after it is the one in force while typing. It starts
+  # with the cursor hidden (the hidden bit in the shape, as some programs leave it).
+  echo "SCRDUMP /V3 /S9735 /KLIMIT.KEY LIMIT.TXT INLCONV.COM"  # 2607h
 } | dosbox_session
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT INLCONV.COM SIX" "/F /L25 /C5 MONO25.TXT INLCONV.COM SIX" |
   dosbox_session hercules
@@ -223,6 +224,8 @@ a=$(printf '%80s' '' | tr ' ' A)
 check_eq "LIMIT: 255 characters held" "$(report_screen LIMIT.TXT | sed -n '9,13p')" \
   "$(printf '%s\n' "$input_prompt ${a:0:41}" "$a" "$a" "${a:0:54}" "")"
 check_eq "LIMIT: the cursor after the 255th" "$(report_field LIMIT.TXT cursor)" "12 55"
+check_eq "LIMIT: hidden at start, the cursor is shown while typing" \
+  "$(report_field LIMIT.TXT shape)" "2607 0607"
 check_eq "SCREEN: the include file shown" "$(report_screen SCREEN.TXT | sed -n '10,14p')" \
   "$(printf '%s\n' "$output_prompt SCRN:" "" "\$INLINE &HB4,&H9,&HCD,&H21,&HCD" \
     "\$INLINE &H20" "$(report 6)")"
