@@ -72,6 +72,7 @@ mattrib -i "$disk" +r ::RO.COM ::ROINC.INC
 keys TYPING.KEY SIXX Backspace Q Left Y GreyLeft Z Escape CtrlC AltA F1 Tab CtrlBreak S IX \
   Enter Enter
 keys HELP.KEY Enter A.B Enter Enter
+keys PALETTE.KEY SIX Enter Enter
 # 256 keys, which the recorder holds at most: the 256th character is refused.
 keys LIMIT.KEY "$(printf '%256s' '' | tr ' ' A)"
 keys KYBD.KEY SIX Enter KYBD: Enter
@@ -119,6 +120,7 @@ cases=(
   "PAGE1     /P1_/L3_/C5  SIX"
   "GRAPHIC   /V4_/L2_/C20 SIX"
   "BREAK     /B_/L2       SIX"
+  "PALETTE   /A63_/KPALETTE.KEY"
 )
 # Too little memory: from less than DOS loads the program into to more than the block it
 # needs; the recorder takes some paragraphs of what it leaves for the program's environment.
@@ -224,6 +226,11 @@ a=$(printf '%80s' '' | tr ' ' A)
 check_eq "LIMIT: 255 characters held" "$(report_screen LIMIT.TXT | sed -n '9,13p')" \
   "$(printf '%s\n' "$input_prompt ${a:0:41}" "$a" "$a" "${a:0:54}" "")"
 check_eq "LIMIT: the cursor after the 255th" "$(report_field LIMIT.TXT cursor)" "12 55"
+# Palette register 1 left white (3Fh) by an earlier program: its default (1) from the start of
+# the run to its end.
+check_eq "PALETTE: the palette register before, while typing and after" \
+  "$(report_field PALETTE.TXT palette)" "003F 0001 0001"
+check_run PALETTE "12 1"
 check_eq "LIMIT: hidden at start, the cursor is shown while typing" \
   "$(report_field LIMIT.TXT shape)" "2607 0607"
 check_eq "SCREEN: the include file shown" "$(report_screen SCREEN.TXT | sed -n '10,14p')" \

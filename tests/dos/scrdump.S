@@ -1,7 +1,7 @@
 # SCRDUMP.COM: runs a program under test on DOS and records what it leaves behind.
 #
 #   SCRDUMP [/Vmode] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Sshape] [/Kkeyfile] [/Mparagraphs]
-#           [/B] OUT PROGRAM [TAIL]
+#           [/B] [/Acolour] OUT PROGRAM [TAIL]
 #
 # Before the run: /V sets a screen mode, /P makes a display page the active one, and the
 # screen is cleared in light grey on black, or with /F filled line by line with the letters
@@ -11,7 +11,8 @@
 # then the scan code); when they run out, a read ends the program under test with exit code
 # 127. /M leaves only that many paragraphs of memory free for the program. /B makes a
 # Ctrl-Break arrive at the program's first display call: INT 23h is issued there, and the
-# handler found at its end ends the program with exit code 1.
+# handler found at its end ends the program with exit code 1. /A (EGA and VGA) sets palette
+# register 1 to that colour (in decimal) before the run, as an earlier program may leave it.
 #
 # PROGRAM (its full name) is started by EXEC with TAIL as its command tail. Afterwards OUT
 # gets, with CR LF line ends: the 25 lines of the screen's characters (of the active page,
@@ -19,6 +20,8 @@
 # colours ("7" for light grey on black, "#" for anything else), then
 #   cursor LINE COLUMN        the BIOS cursor, from 1
 #   shape HHHH HHHH           its shape (start and end line) before the run and after it
+#   palette HHHH HHHH HHHH    with /A: palette register 1 before the run, at the program's
+#                             first key read (or "-" without one) and after the run
 #   exit N | exec error N     the program's exit code, or DOS's error for the EXEC
 #   block N | block -         paragraphs in the program's memory block, at its first display
 #                             call
@@ -71,7 +74,16 @@ start:
         mov     activePage, %bh
         int     $videoCall
         mov     %cx, shapeBefore
-        call    loadKeys
+        mov     paletteColour, %bx      # /A: palette register 1 changed before the run
+        or      %bx, %bx
+        je      4f
+        mov     %bl, %bh
+        mov     $1, %bl
+        mov     $0x1000, %ax
+        int     $videoCall
+        call    readPalette
+        mov     %ax, paletteBefore
+4:      call    loadKeys
 
         mov     $0x10, %al              # the hooks
         mov     $displayHook, %dx
@@ -422,7 +434,18 @@ keyboardHook:
         je      peekKey
         ljmp    *%cs:savedKeyboard
 readKey:
-        push    %si
+        cmpb    $0, %cs:paletteSeen     # /A: the palette as the program has it while it runs
+        jne     3f
+        cmpw    $0, %cs:paletteColour
+        je      3f
+        movb    $1, %cs:paletteSeen
+        push    %ax
+        push    %bx
+        call    readPalette
+        mov     %ax, %cs:paletteDuring
+        pop     %bx
+        pop     %ax
+3:      push    %si
         mov     %cs:keyIndex, %si
         cmp     %cs:keyBytes, %si
         jae     1f
@@ -525,6 +548,28 @@ writeReport:
         mov     finalShape, %ax
         call    appendHex
         call    writeLineFromBuffer
+        cmpw    $0, paletteColour
+        je      12f
+        mov     $line, %di
+        mov     $paletteText, %si
+        call    appendText
+        mov     paletteBefore, %ax
+        call    appendHex
+        mov     $' ', %al
+        stosb
+        cmpb    $0, paletteSeen
+        jne     13f
+        mov     $'-', %al
+        stosb
+        jmp     14f
+13:     mov     paletteDuring, %ax
+        call    appendHex
+14:     mov     $' ', %al
+        stosb
+        call    readPalette
+        call    appendHex
+        call    writeLineFromBuffer
+12:
 
         mov     $line, %di              # how the program ended
         mov     $exitText, %si
@@ -616,6 +661,15 @@ appendNumber:
         loop    2b
         ret
 
+# readPalette: AX palette register 1 (EGA and VGA). Changes BX.
+readPalette:
+        mov     $0x1007, %ax
+        mov     $1, %bl
+        int     $videoCall
+        mov     %bh, %al
+        xor     %ah, %ah
+        ret
+
 # appendHex: AX as four hexadecimal digits.
 appendHex:
         mov     $4, %cx
@@ -681,9 +735,12 @@ optionLetters:                          # the letter, where its value goes
         .word   memoryLeft
         .byte   'S'
         .word   cursorShape
+        .byte   'A'
+        .word   paletteColour
         .equ    optionCount, (. - optionLetters) / 3
 cursorText:     .asciz  "cursor "
 shapeText:      .asciz  "shape "
+paletteText:    .asciz  "palette "
 exitText:       .asciz  "exit "
 execErrorText:  .asciz  "exec error "
 blockText:      .asciz  "block "
@@ -701,6 +758,9 @@ startColumn:    .word   1
 memoryLeft:     .word   0
 cursorShape:    .word   0
 shapeBefore:    .word   0
+paletteColour:  .word   0
+paletteBefore:  .word   0
+paletteDuring:  .word   0
 keyFile:        .word   0
 keyBytes:       .word   0
 keyIndex:       .word   0
@@ -711,6 +771,7 @@ childBlock:     .word   0
 fillScreen:     .byte   0
 breakAtFirstCall: .byte 0
 firstCallSeen:  .byte   0
+paletteSeen:    .byte   0
 childRunning:   .byte   0
 execBlock:                              # the environment copied from this program's, the
         .word   0                       # tail, and two empty FCBs
