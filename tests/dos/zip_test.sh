@@ -59,8 +59,8 @@ check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS
 check_error_list README.TXT "$text" dos "$dos_sources"
 # What differs on DOS, each by a phrase that says it, whatever the line breaks.
 flat=$(tr -s ' \n' ' ' <<<"$text")
-for phrase in "FDINST INSTALL INLCONV.ZIP" "BIN\\INLCONV.COM" "MOUNT C" "needs an 80386" \
-  "Requires an 80386" "BIOS keyboard (INT 16h)" "where the cursor stands at start" \
+for phrase in "FDINST INSTALL INLCONV.ZIP" "BIN\\INLCONV.COM" "MOUNT C" \
+  "run on every PC of the 8086 family" "CGASNOWCHK" "BIOS keyboard (INT 16h)" "where the cursor stands at start" \
   "captures nothing" "the first 255 are used" \
   "SCRN: shows" "NULL: drops" "KYBD: gives error 54" "LPT1: to LPT3:" "COM1: and COM2:" \
   "Requires DOS #2.XX/3.XX" 'too small for them "Program too big to fit in memory"'; do
