@@ -32,6 +32,7 @@ cases=(
   "W40     /V1 /L1 /C1"
   "W40MID  /V1 /L2 /C20"
   "GRAPHIC /V4 /L2 /C20"
+  "GRAPH25 /V4 /L25 /C1"  # a graphics mode scrolls the whole screen, the new line blank
   "BREAK   /B /L2 /C1"
 )
 size=$(stat -c %s "$program")
@@ -125,6 +126,9 @@ check_run W40MID "4 1"
 check_eq "GRAPHIC: the screen" "$(report_screen GRAPHIC.TXT)" \
   "$(screen_of "2:$(printf '%19s' '')Your CPU is an [80386" "3:]")"
 check_run GRAPHIC "4 1"
+check_eq "GRAPH25: the line scrolled up, a blank line below it" "$(report_screen GRAPH25.TXT)" \
+  "$(screen_of "24:$report")"
+check_run GRAPH25 "25 1"
 check_eq "BREAK: nothing printed" "$(report_screen BREAK.TXT)" "$(screen_of)"
 check_run BREAK "2 1" "$taken_vectors" 1
 
