@@ -7,8 +7,10 @@ enable_language(ASM-ATT)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
 set(DOS_RUNTIME_DIR ${PROJECT_SOURCE_DIR}/console/dos)
+# The rule takes no <LINK_FLAGS>: they hold the host's linker flags (LDFLAGS, as the Debian
+# package's build sets them for g++), which ld itself does not take.
 set(CMAKE_ASM-ATT_LINK_EXECUTABLE
-    "<CMAKE_LINKER> -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} <LINK_FLAGS> <OBJECTS> -o <TARGET>.elf"
+    "<CMAKE_LINKER> -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET_BASE>.map <OBJECTS> -o <TARGET>.elf"
     "${DOS_OBJCOPY} -O binary <TARGET>.elf <TARGET>")
 
 # The run-time, assembled once for every program.
@@ -36,7 +38,6 @@ function(add_dos_program target name)
   add_executable(${target} ${ARGN} $<TARGET_OBJECTS:dos_runtime>)
   dos_assemble(${target})
   set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
-  target_link_options(${target} PRIVATE -Map=$<TARGET_FILE_DIR:${target}>/${name}.map)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()
