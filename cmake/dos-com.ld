@@ -2,7 +2,7 @@
    after the PSP, and starts at its first byte (the run-time's start). The link makes an ELF
    file, so that --gc-sections drops every routine that nothing calls; objcopy -O binary then
    takes the image out of it. The cleared data and the stack follow the image without being
-   part of the file: bssStart to bssEnd is cleared at start, the stack pieces of every file
+   part of the file: bssStart to bssEnd (bssWords words) is cleared at start, the stack pieces of every file
    lie above it, up to stackTop. paragraphsNeeded is what the whole program needs of its
    memory block, the PSP included, for the start-up check. */
 ENTRY(start)
@@ -19,6 +19,7 @@ SECTIONS
     . = ALIGN(2);
     PROVIDE(bssEnd = .);
   }
+  bssWords = (bssEnd - bssStart) / 2;
   .stack (NOLOAD) : { KEEP(*(.stack)) . = ALIGN(2); PROVIDE(stackTop = .); }
   programEnd = .;
   paragraphsNeeded = (programEnd + 15) / 16;

@@ -12,9 +12,10 @@
 #     faults (INT 24h), division (INT 0), overflow (INT 4), the numeric coprocessor (INT 75h);
 #   the console as found; then the program's main.
 # Every end gives back what was taken: the run-time error stop and the normal end (endProgram)
-# close the program's files, give the console and the vectors back and exit with code 0. A
-# Ctrl-Break gives the console and the vectors back and then goes on to the handler that was
-# there at start, which ends the program as it would have ended it.
+# run the program's end step (closeOpenFiles in a program that opens files), give the console
+# and the vectors back and exit with code 0. A Ctrl-Break gives the console and the vectors
+# back and then goes on to the handler that was there at start, which ends the program as it
+# would have ended it.
         .code16
         .arch i8086
         .include "runtime.inc"
@@ -24,54 +25,147 @@
         .globl  start
 start:
         cld
-        mov     pspMemoryEnd, %ax       # a block under 64 KiB: the stack at its top, inside it
-        mov     %cs, %dx
-        sub     %dx, %ax
-        cmp     $0x1000, %ax
+        mov     pspMemoryEnd, %dx       # DX: the paragraphs of the block, kept to the check
+        mov     %cs, %ax
+        sub     %ax, %dx
+        cmp     $0x1000, %dx            # a block under 64 KiB: the stack at its top, inside it
         jae     1f
+        mov     %dx, %ax
         mov     $4, %cl
         shl     %cl, %ax
         mov     %ax, %sp
 1:      mov     $dosVersionCall << 8, %ax
-        int     $dosCall                # AL 0 on version 1
+        int     $dosCall                # AL 0 on version 1; DX kept
         mov     %ax, dosVersion
         mov     $tooOldDos, %si
         mov     $tooOldDosLength, %cx
         cmp     $2, %al
         jb      refuse
-        mov     pspMemoryEnd, %ax       # the whole block is the program's
-        mov     %cs, %dx
-        sub     %dx, %ax
-        mov     $tooBig, %si
+        mov     $tooBig, %si            # the whole block is the program's
         mov     $tooBigLength, %cx
-        cmp     $paragraphsNeeded, %ax
+        cmp     $paragraphsNeeded, %dx
         jb      refuse
-        cli
-        mov     $stackTop, %sp
-        sti
+        mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
         mov     $bssStart, %di
-        mov     $bssEnd, %cx
-        sub     %di, %cx
-        shr     %cx
+        mov     $bssWords, %cx
         xor     %ax, %ax
         rep stosw
-        call    readEnvironment
-        call    takeOverHandlers
+
+        # The environment: "87" decides whether a coprocessor is there (T or Y: yes, F: no,
+        # anything else or no entry: the processor is asked), "CGASNOWCHK" whether display
+        # writes wait for the retrace (snowChoice, which setUpConsole reads).
+        mov     $snowEntry, %si
+        call    entryChoice
+        mov     %al, snowChoice
+        mov     $coprocessorEntry, %si
+        call    entryChoice
+        dec     %ax                     # 1, T or Y: there
+        jz      2f
+        dec     %ax                     # 2, F: not there
+        jz      3f
+        push    %ax                     # else ask: a word that is not 0 (AX here), which a
+        mov     %sp, %si                # coprocessor's status word after its initialisation
+        fninit                          # overwrites with 0; each step given the time that a
+        mov     $20, %cx                # coprocessor needs, as nothing waits for it
+1:      loop    1b
+        fnstsw  (%si)
+        mov     $20, %cx
+1:      loop    1b
+        pop     %ax
+        or      %al, %al
+        jnz     3f
+2:      incb    coprocessor
+3:
+
+        # The handlers: every vector is read before the first one is set; Ctrl-Break's is the
+        # first one set and the last one given back, so that a break that DOS notices
+        # meanwhile always finds every vector taken on record.
+        mov     $vectorNumbers, %si
+        mov     $savedVectors, %di
+1:      lodsb
+        mov     $dosGetVector, %ah
+        int     $dosCall                # ES:BX the vector
+        xchg    %ax, %bx
+        push    %es
+        push    %cs
+        pop     %es
+        stosw
+        pop     %ax
+        stosw
+        cmp     $handlers, %si
+        jb      1b
+        mov     $vectorNumbers, %bx     # SI at handlers, which follow the numbers
+1:      lodsw
+        xchg    %ax, %dx                # DS:DX the handler here
+        mov     (%bx), %al
+        inc     %bx
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        cmp     $handlers, %bx
+        jb      1b
+
         call    setUpConsole
         call    main
-        jmp     endProgram
+
+# endProgram: the program's own end step (endStep), the console and the vectors given back,
+# the exit with code 0.
+endProgram:
+        call    *endStep
+        call    giveConsoleBack
+        call    giveHandlersBack
+        mov     $dosExit << 8, %ax
+        int     $dosCall
 
 # refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
 # version of the system.
 refuse:
-        push    %si
         push    %cx
-        call    setUpConsole
+        call    setUpConsole            # keeps SI
         pop     %cx
-        pop     %si
         call    writeWrapped
         call    giveConsoleBack
         int     $dosEndVersion1
+
+# entryChoice: SI the entry's name with its "=". Back: AX 1 when its value begins with T or Y
+# (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX, DX,
+# SI.
+entryChoice:
+        push    %es
+        push    %di
+        mov     pspEnvironment, %es
+        xor     %di, %di
+        mov     %si, %dx
+        xor     %ax, %ax                # AH stays 0
+1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
+        je      5f
+        mov     %dx, %si
+2:      lodsb                           # the name up to its "=" as this entry begins
+        scasb
+        jne     3f
+        cmp     $'=', %al
+        jne     2b
+        mov     %es:(%di), %al
+        and     $0xDF, %al              # in capitals
+        mov     $2, %cx
+        cmp     $'F', %al
+        je      4f
+        dec     %cx
+        cmp     $'T', %al
+        je      4f
+        cmp     $'Y', %al
+        je      4f
+        dec     %cx
+4:      xchg    %ax, %cx
+        jmp     5f
+3:      dec     %di                     # on past this entry's 0
+        xor     %al, %al
+4:      scasb
+        jne     4b
+        jmp     1b
+5:      pop     %di
+        pop     %es
+noEndStep:                              # endStep's own value: nothing to do
+        ret
 
 # runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
 # whatever the column, and is written without the fit test.
@@ -96,127 +190,20 @@ runtimeErrorStop:
         call    writeWrapped
         jmp     endProgram
 
-# endProgram: the program's files closed (a failure is ignored), the console and the vectors
-# given back, the exit with code 0.
-        .section .text.endProgram, "ax"
-endProgram:
+# closeOpenFiles: the endStep of a program that opens files: every handle in openFiles closed
+# (a failure is ignored) and its slot free again. Changes AX, BX, CX, SI.
+        .section .text.closeOpenFiles, "ax"
+closeOpenFiles:
         mov     $openFiles, %si
         mov     $openFileSlots, %cx
 1:      lodsw
         cmp     $noHandle, %ax
         je      2f
         movw    $noHandle, -2(%si)
-        mov     %ax, %bx
+        xchg    %ax, %bx
         mov     $dosClose << 8, %ax
         int     $dosCall
 2:      loop    1b
-        call    giveConsoleBack
-        call    giveHandlersBack
-        mov     $dosExit << 8, %ax
-        int     $dosCall
-
-# ---- The environment -----------------------------------------------------------------------
-
-# readEnvironment: "87" decides whether a coprocessor is there (T or Y: yes, F: no, anything
-# else or no entry: the processor is asked), "CGASNOWCHK" whether display writes wait for the
-# retrace (snowChoice, which setUpConsole settles). Changes AX, CX, DX, SI.
-        .section .text.readEnvironment, "ax"
-readEnvironment:
-        mov     $snowEntry, %si
-        mov     $snowEntryLength, %cx
-        call    entryChoice
-        mov     %al, snowChoice
-        mov     $coprocessorEntry, %si
-        mov     $coprocessorEntryLength, %cx
-        call    entryChoice
-        dec     %ax                     # 1, T or Y: there
-        jz      2f
-        dec     %ax                     # 2, F: not there
-        jz      3f
-        push    %ax                     # else ask: a word that is not 0 (AX here), which a
-        mov     %sp, %si                # coprocessor's status word after its initialisation
-        fninit                          # overwrites with 0; each step given the time that a
-        call    coprocessorDelay        # coprocessor needs, as nothing waits for it
-        fnstsw  (%si)
-        call    coprocessorDelay
-        pop     %ax
-        or      %al, %al
-        jnz     3f
-2:      incb    coprocessor
-3:      ret
-
-coprocessorDelay:
-        mov     $20, %cx
-1:      loop    1b
-        ret
-
-# entryChoice: SI, CX the entry's name with its "=". Back: AX 1 when its value begins with T
-# or Y (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX,
-# DX.
-entryChoice:
-        push    %es
-        push    %di
-        mov     pspEnvironment, %es
-        xor     %di, %di
-        mov     %si, %dx
-        xor     %ax, %ax
-1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
-        je      4f
-        push    %cx
-        mov     %dx, %si
-        repe cmpsb
-        pop     %cx
-        je      2f
-        dec     %di                     # on past this entry's 0
-3:      scasb
-        jne     3b
-        jmp     1b
-2:      mov     %es:(%di), %ah
-        and     $0xDF, %ah              # in capitals
-        inc     %ax
-        cmp     $'T' << 8 | 1, %ax
-        je      4f
-        cmp     $'Y' << 8 | 1, %ax
-        je      4f
-        inc     %ax
-        cmp     $'F' << 8 | 2, %ax
-        je      4f
-        xor     %al, %al
-4:      xor     %ah, %ah
-        pop     %di
-        pop     %es
-        ret
-
-# ---- The handlers taken over for the run ---------------------------------------------------
-
-# takeOverHandlers: every vector is read before the first one is set; Ctrl-Break's is the
-# first one set and the last one given back, so that a break that DOS notices meanwhile
-# always finds every vector taken on record. Changes AX, BX, CX, DX, SI, DI.
-        .section .text.takeOverHandlers, "ax"
-takeOverHandlers:
-        xor     %si, %si
-        mov     $savedVectors, %di
-1:      mov     vectorNumbers(%si), %al
-        mov     $dosGetVector, %ah
-        int     $dosCall                # ES:BX the vector
-        mov     %bx, (%di)
-        mov     %es, 2(%di)
-        add     $4, %di
-        inc     %si
-        cmp     $vectorCount, %si
-        jb      1b
-        push    %cs
-        pop     %es
-        xor     %si, %si
-2:      mov     vectorNumbers(%si), %al
-        shl     %si
-        mov     handlers(%si), %dx      # DS:DX the handler here
-        shr     %si
-        mov     $dosSetVector, %ah
-        int     $dosCall
-        inc     %si
-        cmp     $vectorCount, %si
-        jb      2b
         ret
 
 # giveHandlersBack: every vector as found at start; every register kept. Giving them back a
@@ -278,30 +265,32 @@ giveEverythingBack:
         pop     %es
         cld
         call    giveConsoleBack
-        call    giveHandlersBack
         pop     %es
         pop     %ds
         pop     %dx
         pop     %cx
         pop     %bx
         pop     %ax
-        ret
+        jmp     giveHandlersBack        # which keeps every register and needs no DS
 
 # deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
 # without being shown: "fail" on DOS 3 and later where the fault allows it, else "ignore"
 # where allowed, else "fail"; on DOS 2, which knows no "fail", "ignore". AL the answer.
 deviceFaultHandler:
-        mov     %di, %cs:deviceFault
-        movb    $0, %cs:deviceFault + 1
+        push    %ax
+        mov     %di, %ax
+        mov     $0, %ah
+        mov     %ax, %cs:deviceFault
+        pop     %ax
         mov     $faultAnswerIgnore, %al
         cmpb    $3, %cs:dosVersion
         jb      1f
-        mov     $faultAnswerFail, %al
-        test    $faultAllowsFail, %ah
-        jnz     1f
-        test    $faultAllowsIgnore, %ah
-        jz      1f
+        mov     %ah, %al                # "ignore" where that is allowed and "fail" is not
+        and     $faultAllowsFail | faultAllowsIgnore, %al
+        cmp     $faultAllowsIgnore, %al
         mov     $faultAnswerIgnore, %al
+        je      1f
+        mov     $faultAnswerFail, %al
 1:      iret
 
         .section .rodata.startTexts, "a"
@@ -309,8 +298,7 @@ vectorNumbers:                          # in the order they are set; given back 
         .byte   breakVector, keyboardBreakVector, deviceFaultVector
         .byte   divisionVector, overflowVector, coprocessorVector
         .equ    vectorCount, . - vectorNumbers
-        .balign 2
-handlers:
+handlers:                               # right after the numbers: the start-up reads on into it
         .word   breakKey, keyboardBreak, deviceFaultHandler
         .word   divisionFault, overflowFault, coprocessorFault
 tooOldDos:
@@ -321,10 +309,8 @@ tooBig:
         .equ    tooBigLength, . - tooBig
 snowEntry:
         .ascii  "CGASNOWCHK="
-        .equ    snowEntryLength, . - snowEntry
 coprocessorEntry:
         .ascii  "87="
-        .equ    coprocessorEntryLength, . - coprocessorEntry
 
         .section .rodata.errorTexts, "a"
 errorText:
@@ -341,6 +327,11 @@ dosVersion:
         .word   0
 deviceFault:
         .word   noDeviceFault
+endStep:
+        .word   noEndStep
+
+        .section .data.openFiles, "aw"
+        .balign 2
 openFiles:
         .fill   openFileSlots, 2, noHandle
 

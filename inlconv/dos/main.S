@@ -10,6 +10,7 @@
         .text
         .globl  main
 main:
+        movw    $closeOpenFiles, endStep # the run's files closed at its end, however it ends
         call    settleFileNames
         call    writeIncludeFile
         jmp     endProgram
