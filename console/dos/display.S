@@ -82,8 +82,7 @@ giveConsoleBack:
         je      2f
         call    placeCursor
         mov     startShape, %cx
-        mov     $videoCursorShape, %ah
-        int     $videoCall
+        call    setShape
 
 # setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
 # as the BIOS sets them for the screen mode: the colour text modes and 10h and 12h, and the
@@ -143,8 +142,20 @@ writeWrapped:
         pop     %es
         pop     %di
         pop     %bx
-        jmp     showCursor
+                                        # on into showCursor
+# showCursor, hideCursor: the shape in force as it is, or with its hidden bit; showCursor
+# places the cursor first. Both change AX and CX. setShape: CX the shape, set; changes AX.
+showCursor:
+        call    placeCursor
+        mov     cursorShape, %cx
+setShape:
+        mov     $videoCursorShape, %ah
+        int     $videoCall
 3:      ret
+hideCursor:
+        mov     cursorShape, %cx
+        or      $cursorHidden >> 8, %ch
+        jmp     setShape
 
 # eraseBack: the cursor one place back (to column W of the line above from column 1; on
 # line 1 the line stays), a blank written there and the cursor left on it.
@@ -263,20 +274,6 @@ placeCursor:
 
 # hideCursor, showCursor: the shape in force with its hidden bit, or as it is; showCursor
 # places the cursor first. Both change AX and CX.
-        .section .text.hideCursor, "ax"
-hideCursor:
-        mov     cursorShape, %cx
-        or      $cursorHidden >> 8, %ch
-        jmp     setShape
-        .section .text.showCursor, "ax"
-showCursor:
-        call    placeCursor
-        mov     cursorShape, %cx
-setShape:
-        mov     $videoCursorShape, %ah
-        int     $videoCall
-        ret
-
 # cursorForTyping: the shape found at start without the bits that hide it, in force from now.
         .section .text.cursorForTyping, "ax"
 cursorForTyping:

@@ -20,6 +20,7 @@
         .arch i8086
         .include "runtime.inc"
         .arch .8087                     # the coprocessor's two instructions that find it
+        .equ    savedVectorSize, 5      # savedVectors: a vector's number and its far address
 
         .section .text.entry, "ax"
         .globl  start
@@ -44,8 +45,19 @@ start:
         mov     $tooBig, %si            # the whole block is the program's
         mov     $tooBigLength, %cx
         cmp     $paragraphsNeeded, %dx
-        jb      refuse
-        mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
+        jae     1f
+
+# refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
+# version of the system.
+refuse:
+        push    %cx
+        call    setUpConsole            # keeps SI
+        pop     %cx
+        call    writeWrapped
+        call    giveConsoleBack
+        int     $dosEndVersion1
+
+1:      mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
         mov     $bssStart, %di
         mov     $bssWords, %cx
         xor     %ax, %ax
@@ -83,6 +95,7 @@ start:
         mov     $vectorNumbers, %si
         mov     $savedVectors, %di
 1:      lodsb
+        stosb                           # each vector saved after its number
         mov     $dosGetVector, %ah
         int     $dosCall                # ES:BX the vector
         xchg    %ax, %bx
@@ -115,16 +128,6 @@ endProgram:
         call    giveHandlersBack
         mov     $dosExit << 8, %ax
         int     $dosCall
-
-# refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
-# version of the system.
-refuse:
-        push    %cx
-        call    setUpConsole            # keeps SI
-        pop     %cx
-        call    writeWrapped
-        call    giveConsoleBack
-        int     $dosEndVersion1
 
 # entryChoice: SI the entry's name with its "=". Back: AX 1 when its value begins with T or Y
 # (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX, DX,
@@ -206,50 +209,24 @@ closeOpenFiles:
 2:      loop    1b
         ret
 
-# giveHandlersBack: every vector as found at start; every register kept. Giving them back a
-# second time (a handler that goes on with the program after a break) changes nothing.
-        .section .text.giveHandlersBack, "ax"
-giveHandlersBack:
-        push    %ax
-        push    %dx
-        push    %si
-        push    %di
-        push    %ds
-        mov     $vectorCount, %si
-        mov     $savedVectors + 4 * vectorCount, %di
-1:      dec     %si
-        sub     $4, %di
-        mov     %cs:vectorNumbers(%si), %al
-        lds     %cs:(%di), %dx
-        mov     $dosSetVector, %ah
-        int     $dosCall
-        or      %si, %si
-        jnz     1b
-        pop     %ds
-        pop     %di
-        pop     %si
-        pop     %dx
-        pop     %ax
-        ret
-
 # Ctrl-Break (INT 23h) and the processor faults, which no step of either program causes:
 # the console and the vectors given back, then on to the handler that was there at start,
 # with every register as it came.
         .section .text.handlers, "ax"
 breakKey:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 0 * 4
+        ljmp    *%cs:savedVectors + 0 * savedVectorSize + 1
 keyboardBreak:                          # INT 1Bh: on to the system's handling unchanged
-        ljmp    *%cs:savedVectors + 1 * 4
+        ljmp    *%cs:savedVectors + 1 * savedVectorSize + 1
 divisionFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 3 * 4
+        ljmp    *%cs:savedVectors + 3 * savedVectorSize + 1
 overflowFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 4 * 4
+        ljmp    *%cs:savedVectors + 4 * savedVectorSize + 1
 coprocessorFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 5 * 4
+        ljmp    *%cs:savedVectors + 5 * savedVectorSize + 1
 
 # giveEverythingBack: the console and the vectors, from a handler; every register kept.
 giveEverythingBack:
@@ -271,7 +248,28 @@ giveEverythingBack:
         pop     %cx
         pop     %bx
         pop     %ax
-        jmp     giveHandlersBack        # which keeps every register and needs no DS
+                                        # on into giveHandlersBack, which needs no DS
+
+# giveHandlersBack: every vector as found at start; every register kept. Giving them back a
+# second time (a handler that goes on with the program after a break) changes nothing.
+giveHandlersBack:
+        push    %ax
+        push    %dx
+        push    %si
+        push    %ds
+        mov     $savedVectors + savedVectorSize * vectorCount, %si
+1:      sub     $savedVectorSize, %si
+        mov     %cs:(%si), %al
+        lds     %cs:1(%si), %dx
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        cmp     $savedVectors, %si
+        ja      1b
+        pop     %ds
+        pop     %si
+        pop     %dx
+        pop     %ax
+        ret
 
 # deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
 # without being shown: "fail" on DOS 3 and later where the fault allows it, else "ignore"
@@ -336,8 +334,8 @@ openFiles:
         .fill   openFileSlots, 2, noHandle
 
         .bss
-savedVectors:
-        .skip   4 * vectorCount
+savedVectors:                           # each the vector's number, then the vector found
+        .skip   savedVectorSize * vectorCount
 coprocessor:
         .byte   0
 

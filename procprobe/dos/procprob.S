@@ -10,21 +10,17 @@
         .text
         .globl  main
 main:
-        mov     $cpuCode, %bx
+        mov     $cpuCode, %bx           # BX kept by every routine from here on
         call    probeProcessor
-        mov     cpuCode, %ax
-        call    numberText
-        inc     %si                     # cpuText: from the second character, without the
-        dec     %cx                     # sign position's blank
-        push    %cx
-        push    %si
         mov     $yourCpu, %si
         mov     $yourCpuLength, %cx
         call    printText
-        pop     %si
-        pop     %cx
+        mov     (%bx), %ax
+        call    numberText
+        inc     %si                     # cpuText: from the second character, without the
+        dec     %cx                     # sign position's blank
         call    printText
-        cmpw    $86, cpuCode
+        cmpw    $86, (%bx)
         jne     1f
         mov     $slash88, %si
         mov     $slash88Length, %cx
