@@ -25,11 +25,11 @@ setUpConsole:
         and     $0x7F, %al              # without the flag of a mode set without clearing
         mov     %ax, screenMode         # and W into columns, which follows it
         mov     %bh, displayPage
-        xor     %dx, %dx                # the BIOS data, from segment 0
-        mov     %dx, %es
-        mov     %es:biosData * 16 + biosPageStart, %dx
         push    %ds
-        pop     %es
+        xor     %dx, %dx                # the BIOS data, from segment 0
+        mov     %dx, %ds
+        mov     biosData * 16 + biosPageStart, %dx
+        pop     %ds
         mov     $4, %cl                 # the page's start, in paragraphs
         shr     %cl, %dx
         add     $monochromeMemory, %dx
@@ -40,10 +40,11 @@ setUpConsole:
         jbe     2f
         incb    graphicsMode            # a graphics mode: the BIOS draws the characters, the
         movw    $screenLines - 1, scrollBottom  # whole screen scrolls, the new line blank
-2:      mov     %dx, displaySegment
+2:      mov     $displaySegment, %di    # and then the cursor, cursorShape, startShape and
+        xchg    %ax, %dx                # consoleTaken
+        stosw
         mov     $videoReadCursor, %ah
         int     $videoCall              # DH, DL the line and column; CX the shape
-        mov     $cursor, %di            # the cursor, cursorShape, startShape, consoleTaken
         xchg    %ax, %dx
         stosw
         xchg    %ax, %cx
@@ -144,18 +145,20 @@ writeWrapped:
         pop     %bx
                                         # on into showCursor
 # showCursor, hideCursor: the shape in force as it is, or with its hidden bit; showCursor
-# places the cursor first. Both change AX and CX. setShape: CX the shape, set; changes AX.
+# places the cursor first. showCursor changes AX, CX and DX, hideCursor AX and CX. setShape:
+# CX the shape, set; changes AX.
 showCursor:
         call    placeCursor
-        mov     cursorShape, %cx
+        xor     %al, %al
+        jmp     1f
+hideCursor:
+        mov     $cursorHidden >> 8, %al
+1:      mov     cursorShape, %cx
+        or      %al, %ch
 setShape:
         mov     $videoCursorShape, %ah
         int     $videoCall
 3:      ret
-hideCursor:
-        mov     cursorShape, %cx
-        or      $cursorHidden >> 8, %ch
-        jmp     setShape
 
 # eraseBack: the cursor one place back (to column W of the line above from column 1; on
 # line 1 the line stays), a blank written there and the cursor left on it.
@@ -255,25 +258,21 @@ nextLine:
         pop     %bx
         ret
 
-# endLine: see runtime.inc. Then placeCursor: the BIOS cursor to the cursor's place; keeps
-# every register.
+# endLine: see runtime.inc. Then placeCursor: the BIOS cursor to the cursor's place; changes
+# DX, keeps every other register.
 endLine:
         call    nextLine
 placeCursor:
         push    %ax
         push    %bx
-        push    %dx
         mov     $videoPlaceCursor, %ah
         mov     displayPage, %bh
         mov     cursor, %dx
         int     $videoCall
-        pop     %dx
         pop     %bx
         pop     %ax
         ret
 
-# hideCursor, showCursor: the shape in force with its hidden bit, or as it is; showCursor
-# places the cursor first. Both change AX and CX.
 # cursorForTyping: the shape found at start without the bits that hide it, in force from now.
         .section .text.cursorForTyping, "ax"
 cursorForTyping:
@@ -317,6 +316,8 @@ screenMode:
         .byte   0
 columns:                                # W: its low byte set together with screenMode
         .word   80
+displaySegment:                         # right before the cursor's fields (setUpConsole)
+        .word   colourMemory
 cursor:                                 # the line in the high byte, the column in the low
 cursorColumn:
         .byte   0
@@ -328,5 +329,3 @@ startShape:
         .word   0
 consoleTaken:                           # 1 once the cursor has been read (after startShape)
         .byte   0
-displaySegment:
-        .word   colourMemory

@@ -29,7 +29,7 @@ start:
         mov     pspMemoryEnd, %dx       # DX: the paragraphs of the block, kept to the check
         mov     %cs, %ax
         sub     %ax, %dx
-        cmp     $0x1000, %dx            # a block under 64 KiB: the stack at its top, inside it
+        cmp     $0x10, %dh              # a block under 64 KiB: the stack at its top, inside it
         jae     1f
         mov     %dx, %ax
         mov     $4, %cl
@@ -159,16 +159,15 @@ entryChoice:
         je      4f
         dec     %cx
 4:      xchg    %ax, %cx
-        jmp     5f
-3:      dec     %di                     # on past this entry's 0
-        xor     %al, %al
-4:      scasb
-        jne     4b
-        jmp     1b
 5:      pop     %di
         pop     %es
 noEndStep:                              # endStep's own value: nothing to do
         ret
+3:      dec     %di                     # on past this entry's 0
+        xor     %al, %al
+6:      scasb
+        jne     6b
+        jmp     1b
 
 # runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
 # whatever the column, and is written without the fit test.
