@@ -38,10 +38,10 @@ setUpConsole:
         add     $(colourMemory - monochromeMemory) >> 8, %dh
         cmp     $lastColourTextMode, %al
         jbe     2f
-        incb    graphicsMode            # a graphics mode: the BIOS draws the characters, the
-        movw    $screenLines - 1, scrollBottom  # whole screen scrolls, the new line blank
-2:      mov     $displaySegment, %di    # and then the cursor, cursorShape, startShape and
-        xchg    %ax, %dx                # consoleTaken
+        movw    $screenLines - 1, scrollBottom  # a graphics mode: the whole screen scrolls,
+                                        # the new line blank, the BIOS draws the characters
+2:      mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
+        xchg    %ax, %dx
         stosw
         mov     $videoReadCursor, %ah
         int     $videoCall              # DH, DL the line and column; CX the shape
@@ -50,8 +50,6 @@ setUpConsole:
         xchg    %ax, %cx
         stosw
         stosw
-        mov     $1, %al
-        stosb
 
         # The display's class: EGA and VGA BIOSes answer the EGA information call (BL not 10h
         # back); without one, a colour mode is a plain colour graphics adapter's. snowChoice
@@ -79,7 +77,7 @@ setUpConsole:
 # in between). Changes AX, BX, CX, DX.
         .globl  giveConsoleBack
 giveConsoleBack:
-        cmpb    $0, consoleTaken
+        cmpb    $0, columns             # 0 until setUpConsole has read the console
         je      2f
         call    placeCursor
         mov     startShape, %cx
@@ -189,7 +187,7 @@ eraseBack:
 # text mode). The cursor does not move. Changes AX, BX, DX, DI; keeps CX, SI.
         .section .text.writeCell, "ax"
 writeCell:
-        cmpb    $0, graphicsMode
+        cmpb    $windowLines - 1, scrollBottom  # in a graphics mode the whole screen scrolls
         jne     1f
         push    %ax
         mov     cursorLine, %al
@@ -298,8 +296,6 @@ paletteMonochrome:
 # The console's state, in the image: start-up failures write before the cleared data is.
         .data
         .globl  snowChoice
-graphicsMode:
-        .byte   0
 snowWait:
         .byte   0
 snowChoice:
@@ -307,15 +303,16 @@ snowChoice:
 egaVgaDisplay:
         .byte   0
 scrollBottom:                           # the last line that scrolls, and the fill of the new
-        .byte   windowLines - 1         # line (movw sets both in a graphics mode)
+        .byte   windowLines - 1         # line (movw sets both in a graphics mode, and the
+                                        # whole screen scrolling tells a graphics mode)
 scrollFill:
         .byte   lightGrey
 displayPage:
         .byte   0
 screenMode:
         .byte   0
-columns:                                # W: its low byte set together with screenMode
-        .word   80
+columns:                                # W: its low byte set together with screenMode; 0
+        .word   0                       # until then
 displaySegment:                         # right before the cursor's fields (setUpConsole)
         .word   colourMemory
 cursor:                                 # the line in the high byte, the column in the low
@@ -327,5 +324,3 @@ cursorShape:
         .word   0
 startShape:
         .word   0
-consoleTaken:                           # 1 once the cursor has been read (after startShape)
-        .byte   0
