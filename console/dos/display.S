@@ -77,7 +77,7 @@ setUpConsole:
 # in between). Changes AX, BX, CX, DX.
         .globl  giveConsoleBack
 giveConsoleBack:
-        cmpb    $0, columns             # 0 until setUpConsole has read the console
+        cmpb    $0, columns             # 0 (cleared) until setUpConsole has read the console
         je      2f
         call    placeCursor
         mov     startShape, %cx
@@ -108,6 +108,10 @@ setDefaultPalette:
 # 1, so an item longer than W starts one line down. An empty text always fits (the cursor's
 # column is below W), and writeWrapped writes nothing of it.
         .section .text.writeWrapped, "ax"
+printCounted:
+        lodsb
+        cbw
+        xchg    %ax, %cx
 printText:
         mov     cursorColumn, %al
         xor     %ah, %ah
@@ -234,9 +238,9 @@ nextLine:
         cmp     %bl, %al
         jb      1f
         push    %cx                     # lines 2 to 24 (to 25 in a graphics mode) up one,
-        push    %si                     # the new line blank: light grey on black in a text
-        push    %di                     # mode, colour 0 in a graphics mode
-        push    %bp
+        push    %bp                     # the new line blank: light grey on black in a text
+                                        # mode, colour 0 in a graphics mode (some BIOSes
+                                        # lose BP here; SI and DI every BIOS keeps)
         mov     %bl, %dh
         mov     $videoScrollUp << 8 | 1, %ax
         xor     %cx, %cx
@@ -244,11 +248,9 @@ nextLine:
         dec     %dx
         int     $videoCall
         pop     %bp
-        pop     %di
-        pop     %si
         pop     %cx
-        mov     %bl, %al                # the cursor on the last line
-        dec     %ax
+        xchg    %ax, %bx                # the cursor on the last line (BX comes back from
+        dec     %ax                     # the stack)
 1:      inc     %ax
         mov     %al, %ah
         mov     $0, %al
@@ -293,7 +295,10 @@ paletteMonochrome:
         .byte   0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18
         .byte   0x00
 
-# The console's state, in the image: start-up failures write before the cleared data is.
+# The console's state. A start-up failure writes its message before the cleared data is
+# cleared: what setUpConsole reads before it writes it is in the image, the rest is written
+# by setUpConsole first, right after the image (the linker puts .bss.first there, and DOS
+# gives every program room for a stack above its image).
         .data
         .globl  snowChoice
 snowWait:
@@ -307,20 +312,22 @@ scrollBottom:                           # the last line that scrolls, and the fi
                                         # whole screen scrolling tells a graphics mode)
 scrollFill:
         .byte   lightGrey
+
+        .section .bss.first, "aw", @nobits
 displayPage:
-        .byte   0
+        .skip   1
 screenMode:
-        .byte   0
-columns:                                # W: its low byte set together with screenMode; 0
-        .word   0                       # until then
+        .skip   1
+columns:                                # W: its low byte set together with screenMode (the
+        .skip   2                       # high byte 0 from the clearing)
 displaySegment:                         # right before the cursor's fields (setUpConsole)
-        .word   colourMemory
+        .skip   2
 cursor:                                 # the line in the high byte, the column in the low
 cursorColumn:
-        .byte   0
+        .skip   1
 cursorLine:
-        .byte   0
+        .skip   1
 cursorShape:
-        .word   0
+        .skip   2
 startShape:
-        .word   0
+        .skip   2

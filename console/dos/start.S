@@ -34,7 +34,7 @@ start:
         mov     %dx, %ax
         mov     $4, %cl
         shl     %cl, %ax
-        mov     %ax, %sp
+        xchg    %ax, %sp                # one instruction: no window for an interrupt
 1:      mov     $dosVersionCall << 8, %ax
         int     $dosCall                # AL 0 on version 1; DX kept
         mov     %ax, dosVersion
@@ -42,8 +42,8 @@ start:
         mov     $tooOldDosLength, %cx
         cmp     $2, %al
         jb      refuse
-        mov     $tooBig, %si            # the whole block is the program's
-        mov     $tooBigLength, %cx
+        add     %cx, %si                # tooBig, right after it; the whole block is the
+        mov     $tooBigLength, %cl      # program's
         cmp     $paragraphsNeeded, %dx
         jae     1f
 
@@ -71,17 +71,18 @@ refuse:
         mov     %al, snowChoice
         mov     $coprocessorEntry, %si
         call    entryChoice
+        push    %cs                     # ES back on the program (entryChoice leaves it on the
+        pop     %es                     # environment)
         dec     %ax                     # 1, T or Y: there
         jz      2f
-        dec     %ax                     # 2, F: not there
-        jz      3f
-        push    %ax                     # else ask: a word that is not 0 (AX here), which a
+        jns     3f                      # 2, F: not there
+        push    %ax                     # else (0) ask: a word that is not 0 (AX here), which a
         mov     %sp, %si                # coprocessor's status word after its initialisation
         fninit                          # overwrites with 0; each step given the time that a
         mov     $20, %cx                # coprocessor needs, as nothing waits for it
 1:      loop    1b
         fnstsw  (%si)
-        mov     $20, %cx
+        mov     $20, %cl                # CH 0 after the loop
 1:      loop    1b
         pop     %ax
         or      %al, %al
@@ -94,10 +95,11 @@ refuse:
         # meanwhile always finds every vector taken on record.
         mov     $vectorNumbers, %si
         mov     $savedVectors, %di
+        mov     $vectorCount, %cx
 1:      lodsb
         stosb                           # each vector saved after its number
         mov     $dosGetVector, %ah
-        int     $dosCall                # ES:BX the vector
+        int     $dosCall                # ES:BX the vector; CX kept
         xchg    %ax, %bx
         push    %es
         push    %cs
@@ -105,17 +107,16 @@ refuse:
         stosw
         pop     %ax
         stosw
-        cmp     $handlers, %si
-        jb      1b
+        loop    1b
         mov     $vectorNumbers, %bx     # SI at handlers, which follow the numbers
+        mov     $vectorCount, %cl       # CH 0 after the loop
 1:      lodsw
         xchg    %ax, %dx                # DS:DX the handler here
         mov     (%bx), %al
         inc     %bx
         mov     $dosSetVector, %ah
         int     $dosCall
-        cmp     $handlers, %bx
-        jb      1b
+        loop    1b
 
         call    setUpConsole
         call    main
@@ -123,18 +124,16 @@ refuse:
 # endProgram: the program's own end step (endStep), the console and the vectors given back,
 # the exit with code 0.
 endProgram:
-        call    *endStep
+        call    endStep
         call    giveConsoleBack
         call    giveHandlersBack
         mov     $dosExit << 8, %ax
         int     $dosCall
 
 # entryChoice: SI the entry's name with its "=". Back: AX 1 when its value begins with T or Y
-# (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX, DX,
-# SI.
+# (either case), 2 when with F, 0 otherwise or when there is no such entry; ES the
+# environment's segment. Changes CX, DX, SI, DI.
 entryChoice:
-        push    %es
-        push    %di
         mov     pspEnvironment, %es
         xor     %di, %di
         mov     %si, %dx
@@ -159,9 +158,8 @@ entryChoice:
         je      4f
         dec     %cx
 4:      xchg    %ax, %cx
-5:      pop     %di
-        pop     %es
-noEndStep:                              # endStep's own value: nothing to do
+5:
+noEndStep:                              # the end step of a program without one: nothing
         ret
 3:      dec     %di                     # on past this entry's 0
         xor     %al, %al
@@ -233,6 +231,7 @@ giveEverythingBack:
         push    %bx
         push    %cx
         push    %dx
+        push    %si
         push    %ds
         push    %es
         push    %cs
@@ -241,33 +240,30 @@ giveEverythingBack:
         pop     %es
         cld
         call    giveConsoleBack
+        call    giveHandlersBack
         pop     %es
         pop     %ds
+        pop     %si
         pop     %dx
         pop     %cx
         pop     %bx
         pop     %ax
-                                        # on into giveHandlersBack, which needs no DS
+        ret
 
-# giveHandlersBack: every vector as found at start; every register kept. Giving them back a
-# second time (a handler that goes on with the program after a break) changes nothing.
+# giveHandlersBack: every vector as found at start, in the reverse order of their setting.
+# Giving them back a second time (a handler that goes on with the program after a break)
+# changes nothing. Changes AX, CX, DX, SI.
 giveHandlersBack:
-        push    %ax
-        push    %dx
-        push    %si
-        push    %ds
         mov     $savedVectors + savedVectorSize * vectorCount, %si
+        mov     $vectorCount, %cx
 1:      sub     $savedVectorSize, %si
-        mov     %cs:(%si), %al
-        lds     %cs:1(%si), %dx
+        mov     (%si), %al
+        push    %ds
+        lds     1(%si), %dx
         mov     $dosSetVector, %ah
         int     $dosCall
-        cmp     $savedVectors, %si
-        ja      1b
         pop     %ds
-        pop     %si
-        pop     %dx
-        pop     %ax
+        loop    1b
         ret
 
 # deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
@@ -319,13 +315,10 @@ atText:
 
 # The run-time's state, in the image: start-up writes some of it before the memory is known.
         .data
-        .balign 2
 dosVersion:
         .word   0
 deviceFault:
         .word   noDeviceFault
-endStep:
-        .word   noEndStep
 
         .section .data.openFiles, "aw"
         .balign 2

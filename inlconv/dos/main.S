@@ -10,7 +10,11 @@
         .text
         .globl  main
 main:
-        movw    $closeOpenFiles, endStep # the run's files closed at its end, however it ends
         call    settleFileNames
         call    writeIncludeFile
         jmp     endProgram
+
+# endStep: endProgram's first step, however the run ends: the run's files closed.
+        .globl  endStep
+endStep:
+        jmp     closeOpenFiles
