@@ -2,10 +2,14 @@
    after the PSP, and starts at its first byte (the run-time's start). The link makes an ELF
    file, so that --gc-sections drops every routine that nothing calls; objcopy -O binary then
    takes the image out of it. The cleared data and the stack follow the image without being
-   part of the file: bssStart to bssEnd is cleared at start, the stack pieces of every file
-   lie above it, up to stackTop. paragraphsNeeded is what the whole program needs of its
-   memory block, the PSP included, for the start-up check. */
+   part of the file: bssStart to bssEnd (bssWords words) is cleared at start, .bss.first
+   first (a start-up failure writes it without the clearing, so it lies right after the
+   image), and the stack pieces of every file lie above it, up to stackTop.
+   paragraphsNeeded is what the whole program needs of its memory block, the PSP included,
+   for the start-up check. */
 ENTRY(start)
+/* endProgram's first step: the program's endStep where it sets one, else nothing. */
+PROVIDE(endStep = noEndStep);
 SECTIONS
 {
   . = 0x100;
@@ -15,10 +19,11 @@ SECTIONS
   .bss (NOLOAD) : {
     . = ALIGN(2);
     PROVIDE(bssStart = .);
-    *(.bss .bss.*) *(COMMON)
+    *(.bss.first) *(.bss .bss.*) *(COMMON)
     . = ALIGN(2);
     PROVIDE(bssEnd = .);
   }
+  bssWords = (bssEnd - bssStart) / 2;
   .stack (NOLOAD) : { KEEP(*(.stack)) . = ALIGN(2); PROVIDE(stackTop = .); }
   programEnd = .;
   paragraphsNeeded = (programEnd + 15) / 16;

@@ -15,56 +15,56 @@
 
 # setUpConsole: the screen mode, W, the active page, the cursor's place and shape as found,
 # the display's class, whether writes wait for the retrace (snowChoice, from the environment:
-# 0 as the display needs, 1 always, 2 never), and the default palette. Changes AX, BX, CX, DX.
+# 0 as the display needs, 1 always, 2 never), and the default palette. Changes AX, BX, CX, DX,
+# DI.
         .section .text.setUpConsole, "ax"
         .globl  setUpConsole
 setUpConsole:
-        mov     $videoModeQuery << 8, %ax
+        mov     $videoModeQuery, %ah
         int     $videoCall              # AL the mode, AH W, BH the active page
         and     $0x7F, %al              # without the flag of a mode set without clearing
         mov     %ax, screenMode         # and W into columns, which follows it
         mov     %bh, displayPage
-        mov     $biosData, %dx
-        mov     %dx, %es
-        mov     %es:biosPageStart, %dx
         push    %ds
-        pop     %es
+        xor     %dx, %dx                # the BIOS data, from segment 0
+        mov     %dx, %ds
+        mov     biosData * 16 + biosPageStart, %dx
+        pop     %ds
         mov     $4, %cl                 # the page's start, in paragraphs
         shr     %cl, %dx
-        add     $colourMemory, %dx
+        add     $monochromeMemory, %dx
         cmp     $monochromeMode, %al
-        jne     1f
-        sub     $colourMemory - monochromeMemory, %dx
-        jmp     2f
-1:      cmp     $lastColourTextMode, %al
+        je      2f
+        add     $(colourMemory - monochromeMemory) >> 8, %dh
+        cmp     $lastColourTextMode, %al
         jbe     2f
-        movb    $1, graphicsMode        # a graphics mode: the BIOS draws the characters, the
-        movw    $screenLines - 1, scrollBottom  # whole screen scrolls, the new line blank
-2:      mov     %dx, displaySegment
-        mov     $videoReadCursor << 8, %ax
+        movw    $screenLines - 1, scrollBottom  # a graphics mode: the whole screen scrolls,
+                                        # the new line blank, the BIOS draws the characters
+2:      mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
+        xchg    %ax, %dx
+        stosw
+        mov     $videoReadCursor, %ah
         int     $videoCall              # DH, DL the line and column; CX the shape
-        mov     %cx, startShape
-        mov     %cx, cursorShape
-        mov     %dx, cursor
-        incb    consoleTaken
+        xchg    %ax, %dx
+        stosw
+        xchg    %ax, %cx
+        stosw
+        stosw
 
         # The display's class: EGA and VGA BIOSes answer the EGA information call (BL not 10h
         # back); without one, a colour mode is a plain colour graphics adapter's. snowChoice
         # 0 (the display decides) waits on a plain one alone; the wait is for modes 2 and 3.
-        mov     $videoEgaInfo << 8, %ax
+        mov     $videoEgaInfo, %ah
         mov     $videoEgaInfoQuery, %bl
         int     $videoCall
+        mov     snowChoice, %al
         cmp     $videoEgaInfoQuery, %bl
-        mov     $1, %al                 # 1 wait, 2 do not
-        je      3f
+        je      3f                      # a plain one: 0 and 1 wait
         incb    egaVgaDisplay
-        inc     %ax
-3:      mov     snowChoice, %ah
-        or      %ah, %ah
-        jz      4f
-        mov     %ah, %al
-4:      dec     %al                     # AH still holds snowChoice
-        jnz     setDefaultPalette
+        or      %al, %al                # EGA or VGA: 1 waits
+        jz      setDefaultPalette
+3:      cmp     $2, %al
+        je      setDefaultPalette
         mov     screenMode, %al
         sub     $2, %al
         cmp     $1, %al
@@ -72,23 +72,32 @@ setUpConsole:
         incb    snowWait
         jmp     setDefaultPalette
 
+# giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
+# the default palette; nothing before setUpConsole has read the cursor (a break that comes
+# in between). Changes AX, BX, CX, DX.
+        .globl  giveConsoleBack
+giveConsoleBack:
+        cmpb    $0, columns             # 0 (cleared) until setUpConsole has read the console
+        je      2f
+        call    placeCursor
+        mov     startShape, %cx
+        call    setShape
+
 # setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
 # as the BIOS sets them for the screen mode: the colour text modes and 10h and 12h, and the
 # monochrome mode 7; in the other graphics modes nothing. Changes AX, DX.
-        .section .text.setDefaultPalette, "ax"
 setDefaultPalette:
         cmpb    $0, egaVgaDisplay
         je      2f
         mov     screenMode, %al
+        mov     $paletteMonochrome, %dx
+        cmp     $monochromeMode, %al
+        je      1f
         mov     $paletteColour, %dx
         cmp     $lastColourTextMode, %al
         jbe     1f
+        and     $~0x02, %al             # 10h and 12h
         cmp     $0x10, %al
-        je      1f
-        cmp     $0x12, %al
-        je      1f
-        mov     $paletteMonochrome, %dx
-        cmp     $monochromeMode, %al
         jne     2f
 1:      mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
         int     $videoCall
@@ -96,21 +105,22 @@ setDefaultPalette:
 
 # printText: SI the text, CX its length. The fit test counts the columns already used on the
 # cursor's line; an item that ends exactly in column W fits; there is no exception for column
-# 1, so an item longer than W starts one line down.
-        .section .text.printText, "ax"
+# 1, so an item longer than W starts one line down. An empty text always fits (the cursor's
+# column is below W), and writeWrapped writes nothing of it.
+        .section .text.writeWrapped, "ax"
+printCounted:
+        lodsb
+        cbw
+        xchg    %ax, %cx
 printText:
-        jcxz    1f
         mov     cursorColumn, %al
         xor     %ah, %ah
         add     %cx, %ax
         cmp     columns, %ax
         jbe     writeWrapped
         call    endLine
-        jmp     writeWrapped
-1:      ret
 
 # writeWrapped: SI the bytes, CX how many; see runtime.inc. Keeps BX, DI, BP.
-        .section .text.writeWrapped, "ax"
 writeWrapped:
         jcxz    3f
         push    %bx
@@ -135,7 +145,21 @@ writeWrapped:
         pop     %es
         pop     %di
         pop     %bx
-        jmp     showCursor
+                                        # on into showCursor
+# showCursor, hideCursor: the shape in force as it is, or with its hidden bit; showCursor
+# places the cursor first. showCursor changes AX, CX and DX, hideCursor AX and CX. setShape:
+# CX the shape, set; changes AX.
+showCursor:
+        call    placeCursor
+        xor     %al, %al
+        jmp     1f
+hideCursor:
+        mov     $cursorHidden >> 8, %al
+1:      mov     cursorShape, %cx
+        or      %al, %ch
+setShape:
+        mov     $videoCursorShape, %ah
+        int     $videoCall
 3:      ret
 
 # eraseBack: the cursor one place back (to column W of the line above from column 1; on
@@ -164,10 +188,10 @@ eraseBack:
         jmp     showCursor
 
 # writeCell: AL into the cell at the cursor, light grey on black; ES the display memory (in a
-# text mode). The cursor does not move. Changes AX, DX, DI; keeps BX, CX, SI.
+# text mode). The cursor does not move. Changes AX, BX, DX, DI; keeps CX, SI.
         .section .text.writeCell, "ax"
 writeCell:
-        cmpb    $0, graphicsMode
+        cmpb    $windowLines - 1, scrollBottom  # in a graphics mode the whole screen scrolls
         jne     1f
         push    %ax
         mov     cursorLine, %al
@@ -175,15 +199,12 @@ writeCell:
         add     cursorColumn, %al
         adc     $0, %ah
         shl     %ax
-        mov     %ax, %di
+        xchg    %ax, %di
         pop     %ax
         mov     $lightGrey, %ah
         cmpb    $0, snowWait
-        jne     2f
-        stosw
-        ret
-2:      push    %bx
-        mov     %ax, %bx
+        je      5f
+        xchg    %ax, %bx
         mov     $cgaStatusPort, %dx
 3:      in      %dx, %al                # out of the retrace that may be under way,
         test    $cgaRetraceBit, %al
@@ -192,13 +213,11 @@ writeCell:
 4:      in      %dx, %al
         test    $cgaRetraceBit, %al
         jz      4b
-        mov     %bx, %ax
-        stosw
-        sti
-        pop     %bx
+        xchg    %ax, %bx
+5:      stosw
+        sti                             # (interrupts are on in every run-time routine)
         ret
-1:      push    %bx                     # in a graphics mode the BIOS draws it at the cursor
-        push    %cx
+1:      push    %cx                     # in a graphics mode the BIOS draws it at the cursor
         call    placeCursor
         mov     $videoWriteCharacter, %ah
         mov     displayPage, %bh
@@ -206,75 +225,52 @@ writeCell:
         mov     $1, %cx
         int     $videoCall
         pop     %cx
-        pop     %bx
         ret
-
-# endLine: see runtime.inc.
-        .section .text.endLine, "ax"
-endLine:
-        call    nextLine
-        jmp     placeCursor
 
 # nextLine: the cursor (in the state only) to column 1 of the next line, scrolling the window
 # at its bottom; from line 25 the window scrolls and the cursor goes to line 24. Changes AX
 # and DX; keeps BX, CX, SI, DI, BP.
         .section .text.nextLine, "ax"
 nextLine:
-        movb    $0, cursorColumn
+        push    %bx
+        mov     scrollBottom, %bx       # BL the last line that scrolls, BH the new line's fill
         mov     cursorLine, %al
-        cmp     scrollBottom, %al
-        jae     1f
-        incb    cursorLine
-        ret
-1:      mov     scrollBottom, %dh       # lines 2 to 24 (to 25 in a graphics mode) up one,
-        mov     %dh, cursorLine         # the new line blank: light grey on black in a text
-        push    %bx                     # mode, colour 0 in a graphics mode
-        push    %cx
-        push    %si
-        push    %di
-        push    %bp
-        mov     scrollFill, %bh
+        cmp     %bl, %al
+        jb      1f
+        push    %cx                     # lines 2 to 24 (to 25 in a graphics mode) up one,
+        push    %bp                     # the new line blank: light grey on black in a text
+                                        # mode, colour 0 in a graphics mode (some BIOSes
+                                        # lose BP here; SI and DI every BIOS keeps)
+        mov     %bl, %dh
         mov     $videoScrollUp << 8 | 1, %ax
         xor     %cx, %cx
         mov     columns, %dl
         dec     %dx
         int     $videoCall
         pop     %bp
-        pop     %di
-        pop     %si
         pop     %cx
+        xchg    %ax, %bx                # the cursor on the last line (BX comes back from
+        dec     %ax                     # the stack)
+1:      inc     %ax
+        mov     %al, %ah
+        mov     $0, %al
+        mov     %ax, cursor
         pop     %bx
         ret
 
-# placeCursor: the BIOS cursor to the cursor's place. Keeps every register.
-        .section .text.placeCursor, "ax"
+# endLine: see runtime.inc. Then placeCursor: the BIOS cursor to the cursor's place; changes
+# DX, keeps every other register.
+endLine:
+        call    nextLine
 placeCursor:
         push    %ax
         push    %bx
-        push    %dx
-        mov     $videoPlaceCursor << 8, %ax
+        mov     $videoPlaceCursor, %ah
         mov     displayPage, %bh
         mov     cursor, %dx
         int     $videoCall
-        pop     %dx
         pop     %bx
         pop     %ax
-        ret
-
-# hideCursor, showCursor: the shape in force with its hidden bit, or as it is; showCursor
-# places the cursor first. Both change AX and CX.
-        .section .text.hideCursor, "ax"
-hideCursor:
-        mov     cursorShape, %cx
-        or      $cursorHidden >> 8, %ch
-        jmp     setShape
-        .section .text.showCursor, "ax"
-showCursor:
-        call    placeCursor
-        mov     cursorShape, %cx
-setShape:
-        mov     $videoCursorShape << 8, %ax
-        int     $videoCall
         ret
 
 # cursorForTyping: the shape found at start without the bits that hide it, in force from now.
@@ -289,21 +285,6 @@ cursorAsFound:
 1:      mov     %ax, cursorShape
         jmp     showCursor
 
-# giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
-# the default palette; nothing before setUpConsole has read the cursor (a break that comes
-# in between). Changes AX, BX, CX, DX.
-        .section .text.giveConsoleBack, "ax"
-        .globl  giveConsoleBack
-giveConsoleBack:
-        cmpb    $0, consoleTaken
-        je      1f
-        call    placeCursor
-        mov     startShape, %cx
-        mov     $videoCursorShape << 8, %ax
-        int     $videoCall
-        jmp     setDefaultPalette
-1:      ret
-
         .section .rodata.palettes, "a"
 # Each table the 16 palette registers; the border's value (0) is the next table's first byte.
 paletteColour:
@@ -314,13 +295,12 @@ paletteMonochrome:
         .byte   0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18
         .byte   0x00
 
-# The console's state, in the image: start-up failures write before the cleared data is.
+# The console's state. A start-up failure writes its message before the cleared data is
+# cleared: what setUpConsole reads before it writes it is in the image, the rest is written
+# by setUpConsole first, right after the image (the linker puts .bss.first there, and DOS
+# gives every program room for a stack above its image).
         .data
         .globl  snowChoice
-consoleTaken:                           # 1 once the cursor has been read
-        .byte   0
-graphicsMode:
-        .byte   0
 snowWait:
         .byte   0
 snowChoice:
@@ -328,23 +308,26 @@ snowChoice:
 egaVgaDisplay:
         .byte   0
 scrollBottom:                           # the last line that scrolls, and the fill of the new
-        .byte   windowLines - 1         # line (movw sets both in a graphics mode)
+        .byte   windowLines - 1         # line (movw sets both in a graphics mode, and the
+                                        # whole screen scrolling tells a graphics mode)
 scrollFill:
         .byte   lightGrey
+
+        .section .bss.first, "aw", @nobits
 displayPage:
-        .byte   0
+        .skip   1
 screenMode:
-        .byte   0
-columns:                                # W: its low byte set together with screenMode
-        .word   80
+        .skip   1
+columns:                                # W: its low byte set together with screenMode (the
+        .skip   2                       # high byte 0 from the clearing)
+displaySegment:                         # right before the cursor's fields (setUpConsole)
+        .skip   2
 cursor:                                 # the line in the high byte, the column in the low
 cursorColumn:
-        .byte   0
+        .skip   1
 cursorLine:
-        .byte   0
+        .skip   1
 cursorShape:
-        .word   0
+        .skip   2
 startShape:
-        .word   0
-displaySegment:
-        .word   colourMemory
+        .skip   2

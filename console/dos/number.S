@@ -9,9 +9,8 @@
 # followed there by one blank (printNumber's). Changes AX, DX; keeps BX, DI, BP.
         .section .text.numberText, "ax"
 numberText:
-        mov     $' ', %ch
         or      %ax, %ax
-        jns     digits
+        jns     unsignedText
         neg     %ax                     # -32768 too: as unsigned it is its own magnitude
         mov     $'-', %ch
         jmp     digits
@@ -22,6 +21,7 @@ unsignedText:
 digits:
         push    %bx
         mov     $numberBufferEnd, %si
+        movb    $' ', (%si)             # the blank after the form
         mov     $10, %bx
 1:      xor     %dx, %dx
         div     %bx
@@ -44,9 +44,9 @@ printNumber:
         inc     %cx                     # the blank that follows the form in numberBuffer
         jmp     printText
 
-# Written by the first number, after start-up: the blank after the digits stays.
-        .data
+# Written by every number, after start-up.
+        .bss
 numberBuffer:
-        .ascii  "      "                # the sign position and at most five digits
+        .skip   6                       # the sign position and at most five digits
 numberBufferEnd:
-        .ascii  " "
+        .skip   1                       # the blank

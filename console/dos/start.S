@@ -12,66 +12,160 @@
 #     faults (INT 24h), division (INT 0), overflow (INT 4), the numeric coprocessor (INT 75h);
 #   the console as found; then the program's main.
 # Every end gives back what was taken: the run-time error stop and the normal end (endProgram)
-# close the program's files, give the console and the vectors back and exit with code 0. A
-# Ctrl-Break gives the console and the vectors back and then goes on to the handler that was
-# there at start, which ends the program as it would have ended it.
+# run the program's end step (closeOpenFiles in a program that opens files), give the console
+# and the vectors back and exit with code 0. A Ctrl-Break gives the console and the vectors
+# back and then goes on to the handler that was there at start, which ends the program as it
+# would have ended it.
         .code16
         .arch i8086
         .include "runtime.inc"
         .arch .8087                     # the coprocessor's two instructions that find it
+        .equ    savedVectorSize, 5      # savedVectors: a vector's number and its far address
 
         .section .text.entry, "ax"
         .globl  start
 start:
         cld
-        mov     pspMemoryEnd, %ax       # a block under 64 KiB: the stack at its top, inside it
-        mov     %cs, %dx
-        sub     %dx, %ax
-        cmp     $0x1000, %ax
+        mov     pspMemoryEnd, %dx       # DX: the paragraphs of the block, kept to the check
+        mov     %cs, %ax
+        sub     %ax, %dx
+        cmp     $0x10, %dh              # a block under 64 KiB: the stack at its top, inside it
         jae     1f
+        mov     %dx, %ax
         mov     $4, %cl
         shl     %cl, %ax
-        mov     %ax, %sp
+        xchg    %ax, %sp                # one instruction: no window for an interrupt
 1:      mov     $dosVersionCall << 8, %ax
-        int     $dosCall                # AL 0 on version 1
+        int     $dosCall                # AL 0 on version 1; DX kept
         mov     %ax, dosVersion
         mov     $tooOldDos, %si
         mov     $tooOldDosLength, %cx
         cmp     $2, %al
         jb      refuse
-        mov     pspMemoryEnd, %ax       # the whole block is the program's
-        mov     %cs, %dx
-        sub     %dx, %ax
-        mov     $tooBig, %si
-        mov     $tooBigLength, %cx
-        cmp     $paragraphsNeeded, %ax
-        jb      refuse
-        cli
-        mov     $stackTop, %sp
-        sti
-        mov     $bssStart, %di
-        mov     $bssEnd, %cx
-        sub     %di, %cx
-        shr     %cx
-        xor     %ax, %ax
-        rep stosw
-        call    readEnvironment
-        call    takeOverHandlers
-        call    setUpConsole
-        call    main
-        jmp     endProgram
+        add     %cx, %si                # tooBig, right after it; the whole block is the
+        mov     $tooBigLength, %cl      # program's
+        cmp     $paragraphsNeeded, %dx
+        jae     1f
 
 # refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
 # version of the system.
 refuse:
-        push    %si
         push    %cx
-        call    setUpConsole
+        call    setUpConsole            # keeps SI
         pop     %cx
-        pop     %si
         call    writeWrapped
         call    giveConsoleBack
         int     $dosEndVersion1
+
+1:      mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
+        mov     $bssStart, %di
+        mov     $bssWords, %cx
+        xor     %ax, %ax
+        rep stosw
+
+        # The environment: "87" decides whether a coprocessor is there (T or Y: yes, F: no,
+        # anything else or no entry: the processor is asked), "CGASNOWCHK" whether display
+        # writes wait for the retrace (snowChoice, which setUpConsole reads).
+        mov     $snowEntry, %si
+        call    entryChoice
+        mov     %al, snowChoice
+        mov     $coprocessorEntry, %si
+        call    entryChoice
+        push    %cs                     # ES back on the program (entryChoice leaves it on the
+        pop     %es                     # environment)
+        dec     %ax                     # 1, T or Y: there
+        jz      2f
+        jns     3f                      # 2, F: not there
+        push    %ax                     # else (0) ask: a word that is not 0 (AX here), which a
+        mov     %sp, %si                # coprocessor's status word after its initialisation
+        fninit                          # overwrites with 0; each step given the time that a
+        mov     $20, %cx                # coprocessor needs, as nothing waits for it
+1:      loop    1b
+        fnstsw  (%si)
+        mov     $20, %cl                # CH 0 after the loop
+1:      loop    1b
+        pop     %ax
+        or      %al, %al
+        jnz     3f
+2:      incb    coprocessor
+3:
+
+        # The handlers: every vector is read before the first one is set; Ctrl-Break's is the
+        # first one set and the last one given back, so that a break that DOS notices
+        # meanwhile always finds every vector taken on record.
+        mov     $vectorNumbers, %si
+        mov     $savedVectors, %di
+        mov     $vectorCount, %cx
+1:      lodsb
+        stosb                           # each vector saved after its number
+        mov     $dosGetVector, %ah
+        int     $dosCall                # ES:BX the vector; CX kept
+        xchg    %ax, %bx
+        push    %es
+        push    %cs
+        pop     %es
+        stosw
+        pop     %ax
+        stosw
+        loop    1b
+        mov     $vectorNumbers, %bx     # SI at handlers, which follow the numbers
+        mov     $vectorCount, %cl       # CH 0 after the loop
+1:      lodsw
+        xchg    %ax, %dx                # DS:DX the handler here
+        mov     (%bx), %al
+        inc     %bx
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        loop    1b
+
+        call    setUpConsole
+        call    main
+
+# endProgram: the program's own end step (endStep), the console and the vectors given back,
+# the exit with code 0.
+endProgram:
+        call    endStep
+        call    giveConsoleBack
+        call    giveHandlersBack
+        mov     $dosExit << 8, %ax
+        int     $dosCall
+
+# entryChoice: SI the entry's name with its "=". Back: AX 1 when its value begins with T or Y
+# (either case), 2 when with F, 0 otherwise or when there is no such entry; ES the
+# environment's segment. Changes CX, DX, SI, DI.
+entryChoice:
+        mov     pspEnvironment, %es
+        xor     %di, %di
+        mov     %si, %dx
+        xor     %ax, %ax                # AH stays 0
+1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
+        je      5f
+        mov     %dx, %si
+2:      lodsb                           # the name up to its "=" as this entry begins
+        scasb
+        jne     3f
+        cmp     $'=', %al
+        jne     2b
+        mov     %es:(%di), %al
+        and     $0xDF, %al              # in capitals
+        mov     $2, %cx
+        cmp     $'F', %al
+        je      4f
+        dec     %cx
+        cmp     $'T', %al
+        je      4f
+        cmp     $'Y', %al
+        je      4f
+        dec     %cx
+4:      xchg    %ax, %cx
+5:
+noEndStep:                              # the end step of a program without one: nothing
+        ret
+3:      dec     %di                     # on past this entry's 0
+        xor     %al, %al
+6:      scasb
+        jne     6b
+        jmp     1b
 
 # runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
 # whatever the column, and is written without the fit test.
@@ -96,153 +190,20 @@ runtimeErrorStop:
         call    writeWrapped
         jmp     endProgram
 
-# endProgram: the program's files closed (a failure is ignored), the console and the vectors
-# given back, the exit with code 0.
-        .section .text.endProgram, "ax"
-endProgram:
+# closeOpenFiles: the endStep of a program that opens files: every handle in openFiles closed
+# (a failure is ignored) and its slot free again. Changes AX, BX, CX, SI.
+        .section .text.closeOpenFiles, "ax"
+closeOpenFiles:
         mov     $openFiles, %si
         mov     $openFileSlots, %cx
 1:      lodsw
         cmp     $noHandle, %ax
         je      2f
         movw    $noHandle, -2(%si)
-        mov     %ax, %bx
+        xchg    %ax, %bx
         mov     $dosClose << 8, %ax
         int     $dosCall
 2:      loop    1b
-        call    giveConsoleBack
-        call    giveHandlersBack
-        mov     $dosExit << 8, %ax
-        int     $dosCall
-
-# ---- The environment -----------------------------------------------------------------------
-
-# readEnvironment: "87" decides whether a coprocessor is there (T or Y: yes, F: no, anything
-# else or no entry: the processor is asked), "CGASNOWCHK" whether display writes wait for the
-# retrace (snowChoice, which setUpConsole settles). Changes AX, CX, DX, SI.
-        .section .text.readEnvironment, "ax"
-readEnvironment:
-        mov     $snowEntry, %si
-        mov     $snowEntryLength, %cx
-        call    entryChoice
-        mov     %al, snowChoice
-        mov     $coprocessorEntry, %si
-        mov     $coprocessorEntryLength, %cx
-        call    entryChoice
-        dec     %ax                     # 1, T or Y: there
-        jz      2f
-        dec     %ax                     # 2, F: not there
-        jz      3f
-        push    %ax                     # else ask: a word that is not 0 (AX here), which a
-        mov     %sp, %si                # coprocessor's status word after its initialisation
-        fninit                          # overwrites with 0; each step given the time that a
-        call    coprocessorDelay        # coprocessor needs, as nothing waits for it
-        fnstsw  (%si)
-        call    coprocessorDelay
-        pop     %ax
-        or      %al, %al
-        jnz     3f
-2:      incb    coprocessor
-3:      ret
-
-coprocessorDelay:
-        mov     $20, %cx
-1:      loop    1b
-        ret
-
-# entryChoice: SI, CX the entry's name with its "=". Back: AX 1 when its value begins with T
-# or Y (either case), 2 when with F, 0 otherwise or when there is no such entry. Changes CX,
-# DX.
-entryChoice:
-        push    %es
-        push    %di
-        mov     pspEnvironment, %es
-        xor     %di, %di
-        mov     %si, %dx
-        xor     %ax, %ax
-1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
-        je      4f
-        push    %cx
-        mov     %dx, %si
-        repe cmpsb
-        pop     %cx
-        je      2f
-        dec     %di                     # on past this entry's 0
-3:      scasb
-        jne     3b
-        jmp     1b
-2:      mov     %es:(%di), %ah
-        and     $0xDF, %ah              # in capitals
-        inc     %ax
-        cmp     $'T' << 8 | 1, %ax
-        je      4f
-        cmp     $'Y' << 8 | 1, %ax
-        je      4f
-        inc     %ax
-        cmp     $'F' << 8 | 2, %ax
-        je      4f
-        xor     %al, %al
-4:      xor     %ah, %ah
-        pop     %di
-        pop     %es
-        ret
-
-# ---- The handlers taken over for the run ---------------------------------------------------
-
-# takeOverHandlers: every vector is read before the first one is set; Ctrl-Break's is the
-# first one set and the last one given back, so that a break that DOS notices meanwhile
-# always finds every vector taken on record. Changes AX, BX, CX, DX, SI, DI.
-        .section .text.takeOverHandlers, "ax"
-takeOverHandlers:
-        xor     %si, %si
-        mov     $savedVectors, %di
-1:      mov     vectorNumbers(%si), %al
-        mov     $dosGetVector, %ah
-        int     $dosCall                # ES:BX the vector
-        mov     %bx, (%di)
-        mov     %es, 2(%di)
-        add     $4, %di
-        inc     %si
-        cmp     $vectorCount, %si
-        jb      1b
-        push    %cs
-        pop     %es
-        xor     %si, %si
-2:      mov     vectorNumbers(%si), %al
-        shl     %si
-        mov     handlers(%si), %dx      # DS:DX the handler here
-        shr     %si
-        mov     $dosSetVector, %ah
-        int     $dosCall
-        inc     %si
-        cmp     $vectorCount, %si
-        jb      2b
-        ret
-
-# giveHandlersBack: every vector as found at start; every register kept. Giving them back a
-# second time (a handler that goes on with the program after a break) changes nothing.
-        .section .text.giveHandlersBack, "ax"
-giveHandlersBack:
-        push    %ax
-        push    %dx
-        push    %si
-        push    %di
-        push    %ds
-        mov     $vectorCount, %si
-        mov     $savedVectors + 4 * vectorCount, %di
-1:      dec     %si
-        sub     $4, %di
-        mov     %cs:vectorNumbers(%si), %al
-        lds     %cs:(%di), %dx
-        mov     $dosSetVector, %ah
-        int     $dosCall
-        or      %si, %si
-        jnz     1b
-        pop     %ds
-        pop     %di
-        pop     %si
-        pop     %dx
-        pop     %ax
         ret
 
 # Ctrl-Break (INT 23h) and the processor faults, which no step of either program causes:
@@ -251,18 +212,18 @@ giveHandlersBack:
         .section .text.handlers, "ax"
 breakKey:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 0 * 4
+        ljmp    *%cs:savedVectors + 0 * savedVectorSize + 1
 keyboardBreak:                          # INT 1Bh: on to the system's handling unchanged
-        ljmp    *%cs:savedVectors + 1 * 4
+        ljmp    *%cs:savedVectors + 1 * savedVectorSize + 1
 divisionFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 3 * 4
+        ljmp    *%cs:savedVectors + 3 * savedVectorSize + 1
 overflowFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 4 * 4
+        ljmp    *%cs:savedVectors + 4 * savedVectorSize + 1
 coprocessorFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 5 * 4
+        ljmp    *%cs:savedVectors + 5 * savedVectorSize + 1
 
 # giveEverythingBack: the console and the vectors, from a handler; every register kept.
 giveEverythingBack:
@@ -270,6 +231,7 @@ giveEverythingBack:
         push    %bx
         push    %cx
         push    %dx
+        push    %si
         push    %ds
         push    %es
         push    %cs
@@ -281,27 +243,47 @@ giveEverythingBack:
         call    giveHandlersBack
         pop     %es
         pop     %ds
+        pop     %si
         pop     %dx
         pop     %cx
         pop     %bx
         pop     %ax
         ret
 
+# giveHandlersBack: every vector as found at start, in the reverse order of their setting.
+# Giving them back a second time (a handler that goes on with the program after a break)
+# changes nothing. Changes AX, CX, DX, SI.
+giveHandlersBack:
+        mov     $savedVectors + savedVectorSize * vectorCount, %si
+        mov     $vectorCount, %cx
+1:      sub     $savedVectorSize, %si
+        mov     (%si), %al
+        push    %ds
+        lds     1(%si), %dx
+        mov     $dosSetVector, %ah
+        int     $dosCall
+        pop     %ds
+        loop    1b
+        ret
+
 # deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
 # without being shown: "fail" on DOS 3 and later where the fault allows it, else "ignore"
 # where allowed, else "fail"; on DOS 2, which knows no "fail", "ignore". AL the answer.
 deviceFaultHandler:
-        mov     %di, %cs:deviceFault
-        movb    $0, %cs:deviceFault + 1
+        push    %ax
+        mov     %di, %ax
+        mov     $0, %ah
+        mov     %ax, %cs:deviceFault
+        pop     %ax
         mov     $faultAnswerIgnore, %al
         cmpb    $3, %cs:dosVersion
         jb      1f
-        mov     $faultAnswerFail, %al
-        test    $faultAllowsFail, %ah
-        jnz     1f
-        test    $faultAllowsIgnore, %ah
-        jz      1f
+        mov     %ah, %al                # "ignore" where that is allowed and "fail" is not
+        and     $faultAllowsFail | faultAllowsIgnore, %al
+        cmp     $faultAllowsIgnore, %al
         mov     $faultAnswerIgnore, %al
+        je      1f
+        mov     $faultAnswerFail, %al
 1:      iret
 
         .section .rodata.startTexts, "a"
@@ -309,8 +291,7 @@ vectorNumbers:                          # in the order they are set; given back 
         .byte   breakVector, keyboardBreakVector, deviceFaultVector
         .byte   divisionVector, overflowVector, coprocessorVector
         .equ    vectorCount, . - vectorNumbers
-        .balign 2
-handlers:
+handlers:                               # right after the numbers: the start-up reads on into it
         .word   breakKey, keyboardBreak, deviceFaultHandler
         .word   divisionFault, overflowFault, coprocessorFault
 tooOldDos:
@@ -321,10 +302,8 @@ tooBig:
         .equ    tooBigLength, . - tooBig
 snowEntry:
         .ascii  "CGASNOWCHK="
-        .equ    snowEntryLength, . - snowEntry
 coprocessorEntry:
         .ascii  "87="
-        .equ    coprocessorEntryLength, . - coprocessorEntry
 
         .section .rodata.errorTexts, "a"
 errorText:
@@ -336,17 +315,19 @@ atText:
 
 # The run-time's state, in the image: start-up writes some of it before the memory is known.
         .data
-        .balign 2
 dosVersion:
         .word   0
 deviceFault:
         .word   noDeviceFault
+
+        .section .data.openFiles, "aw"
+        .balign 2
 openFiles:
         .fill   openFileSlots, 2, noHandle
 
         .bss
-savedVectors:
-        .skip   4 * vectorCount
+savedVectors:                           # each the vector's number, then the vector found
+        .skip   savedVectorSize * vectorCount
 coprocessor:
         .byte   0
 

@@ -13,3 +13,8 @@ main:
         call    settleFileNames
         call    writeIncludeFile
         jmp     endProgram
+
+# endStep: endProgram's first step, however the run ends: the run's files closed.
+        .globl  endStep
+endStep:
+        jmp     closeOpenFiles

@@ -19,27 +19,22 @@ probeProcessor:
         popf
         pushf                           #    and read the flags back
         pop     %ax
-        and     $0x8000, %ax            # 3. only bit 15 is looked at
-        cmp     $0x8000, %ax
-        je      shiftCount
+        or      %ax, %ax                # 3. only bit 15 is looked at
+        js      shiftCount
         mov     $0x7000, %ax            # 4. write bits 12 to 14, read them back
         push    %ax
         popf
         pushf
         pop     %ax
-        and     $0x7000, %ax
-        mov     $286, %ax               #    mov leaves the flags of the test alone
-        jz      giveFlagsBack
-        mov     $386, %ax
-        jmp     giveFlagsBack
+        test    $0x70, %ah
+        mov     $286, %ax               #    mov leaves the flags of the test alone: 286 when
+        jmp     1f                      #    they read back 0, else 386
 shiftCount:
-        mov     $0xFFFF, %ax            # 5. one 16-bit shift by 33: the 8086 uses the whole
-        mov     $33, %cl                #    count, the 80186 its low 5 bits (33 acts as 1)
-        shl     %cl, %ax
-        or      %ax, %ax
-        mov     $86, %ax
-        jz      giveFlagsBack
-        mov     $186, %ax
+        mov     $33, %cl                # 5. one 16-bit shift by 33 of the flags read back:
+        shl     %cl, %ax                #    the 8086 uses the whole count (0 is left: 86),
+        mov     $86, %ax                #    the 80186 its low 5 bits (33 acts as 1, and bit 1
+1:      jz      giveFlagsBack           #    of the flags, always 1, becomes bit 2: 186)
+        add     $100, %ax
 giveFlagsBack:
         popf                            # 6. the saved flags back,
         cld                             #    the direction flag clear

@@ -10,39 +10,31 @@
         .text
         .globl  main
 main:
-        mov     $cpuCode, %bx
+        mov     $cpuCode, %bx           # BX kept by every routine from here on
         call    probeProcessor
-        mov     cpuCode, %ax
+        mov     $yourCpu, %si
+        call    printCounted
+        mov     (%bx), %ax
         call    numberText
         inc     %si                     # cpuText: from the second character, without the
         dec     %cx                     # sign position's blank
-        push    %cx
-        push    %si
-        mov     $yourCpu, %si
-        mov     $yourCpuLength, %cx
         call    printText
-        pop     %si
-        pop     %cx
-        call    printText
-        cmpw    $86, cpuCode
+        mov     $closingBracket, %si
+        cmpw    $86, (%bx)
         jne     1f
         mov     $slash88, %si
-        mov     $slash88Length, %cx
-        call    printText
-1:      mov     $closingBracket, %si
-        mov     $1, %cx
-        call    printText
+        call    printCounted            # SI on closingBracket, which follows
+1:      call    printCounted
         jmp     endLine                 # and back: the run-time ends the program
 
+# The report's texts, each with its length before it.
         .section .rodata, "a"
 yourCpu:
-        .ascii  "Your CPU is an [80"
-        .equ    yourCpuLength, . - yourCpu
+        countedText "Your CPU is an [80"
 slash88:
-        .ascii  "/88"
-        .equ    slash88Length, . - slash88
+        countedText "/88"
 closingBracket:
-        .ascii  "]"
+        countedText "]"
 
         .bss
         .balign 2

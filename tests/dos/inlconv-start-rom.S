@@ -131,11 +131,10 @@ dos:
         xor     %bx, %bx
         xor     %cx, %cx
         jmp     9f
-2:      mov     %al, %cl                # the vector's address, for 35h and 25h
-        push    %cx
-        xor     %ch, %ch
-        mov     %cx, %si
-        pop     %cx
+2:      push    %ax                     # the vector's address, for 35h and 25h, which
+        xor     %ah, %ah                # keep CX as DOS does
+        mov     %ax, %si
+        pop     %ax
         shl     %si
         shl     %si
         cmp     $0x35, %ah
