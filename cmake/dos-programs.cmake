@@ -5,12 +5,15 @@
 # a map file NAME.map beside NAME.COM says what went where, paragraphsNeeded among it.
 enable_language(ASM-ATT)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
+# GNU ld by name: the link script and the options are its own, and a clang build's linker
+# (ld.lld) takes neither.
+find_program(DOS_LINKER NAMES ld.bfd ld REQUIRED)
 set(DOS_COM_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/dos-com.ld)
 set(DOS_RUNTIME_DIR ${PROJECT_SOURCE_DIR}/console/dos)
 # The rule takes no <LINK_FLAGS>: they hold the host's linker flags (LDFLAGS, as the Debian
 # package's build sets them for g++), which ld itself does not take.
 set(CMAKE_ASM-ATT_LINK_EXECUTABLE
-    "<CMAKE_LINKER> -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET_BASE>.map <OBJECTS> -o <TARGET>.elf"
+    "${DOS_LINKER} -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET_BASE>.map <OBJECTS> -o <TARGET>.elf"
     "${DOS_OBJCOPY} -O binary <TARGET>.elf <TARGET>")
 
 # The run-time, assembled once for every program.
