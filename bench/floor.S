@@ -7,10 +7,11 @@
 # The calls: the version; the handlers taken over (every vector of takenVectors read, then
 # each set to this program's own); the input's attributes, its opening for reading and
 # writing and its name as DOS resolves it; its length (the position read, the end, the
-# position set back); the include file's name resolved, its attributes and its creation; for each input byte a seek and a read of one byte, and a write
-# for each item (the line end and "$INLINE " ahead of every fifth byte from the first, "&H",
-# the digits, the comma), then the final line end; both files closed, the vectors given back
-# in the reverse order, and the exit.
+# position set back); the include file's name resolved, its attributes and its creation;
+# for each input byte a seek and a read of one byte, and a write for each item (the line
+# end and "$INLINE " ahead of every fifth byte from the first, "&H", the digits, the
+# comma), then the final line end; both files closed, the vectors given back in the
+# reverse order, and the exit.
         .code16
         .arch i8086
 

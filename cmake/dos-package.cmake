@@ -58,19 +58,8 @@ if(GROFF AND ZIP)
             ${package_texts}/README-head.txt ${readme_script}
     VERBATIM)
   # The licence and the LSM: the text alone, with CR LF line ends.
-  foreach(text LICENSE INLCONV.LSM)
-    if(text STREQUAL "LICENSE")
-      set(source ${PROJECT_SOURCE_DIR}/LICENSE)
-      set(output ${package_texts}/LICENSE.TXT)
-    else()
-      set(source ${package_texts}/INLCONV.LSM.in)
-      set(output ${package_texts}/INLCONV.LSM)
-    endif()
-    add_custom_command(OUTPUT ${output}
-      COMMAND ${CMAKE_COMMAND} -DHEAD=${source} -DPAGES= -DOUTPUT=${output} -P ${readme_script}
-      DEPENDS ${source} ${readme_script}
-      VERBATIM)
-  endforeach()
+  crlf_text(${PROJECT_SOURCE_DIR}/LICENSE ${package_texts}/LICENSE.TXT)
+  crlf_text(${package_texts}/INLCONV.LSM.in ${package_texts}/INLCONV.LSM)
 
   # The package's tree is laid out afresh for every zip, so that nothing stale gets in.
   add_custom_command(OUTPUT ${dos_zip}

@@ -33,7 +33,10 @@ function(dos_assemble target)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE ASM-ATT)
 endfunction()
 dos_assemble(dos_runtime)
-set_property(TARGET dos_runtime APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
+# as's .include is no dependency that CMake finds itself: each source names its include files.
+set_property(SOURCE ${DOS_RUNTIME_DIR}/display.S ${DOS_RUNTIME_DIR}/keyboard.S
+             ${DOS_RUNTIME_DIR}/number.S ${DOS_RUNTIME_DIR}/start.S
+             APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
 
 # add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.map) from the sources and the
 # run-time, in the binary folder of the calling directory. The program provides main.

@@ -93,9 +93,9 @@ void onSuspend(int) {
   again.sa_handler = onSuspend;
   sigemptyset(&again.sa_mask);
   sigaction(SIGTSTP, &again, nullptr);  // no SA_RESTART: a waiting read returns to look
-  if (consoleState.continued) {
-    consoleState.resumed = 1;
-  } else {
+  // A continue has marked the keyboard for taking again (onContinue); a dropped stop gets
+  // the modes back at once.
+  if (!consoleState.continued) {
     consoleState.keyboardTaken = 1;
     setKeyboardModes(consoleState.keyByKeyModes);
   }

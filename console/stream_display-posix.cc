@@ -1,12 +1,9 @@
 // The stream display's output on POSIX systems: standard output, written whole.
 #include "console/console-posix.h"
-#include "console/open_files.h"
 #include "console/stream_display.h"
 
 namespace console {
 
 void StreamDisplay::send(std::string_view bytes) { writeDisplay(bytes); }
-
-bool StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, kDisplayFd); }
 
 }  // namespace console

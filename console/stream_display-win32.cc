@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include "console/console-win32.h"
-#include "console/open_files.h"
 #include "console/stream_display.h"
 
 namespace console {
@@ -20,7 +19,5 @@ void StreamDisplay::send(std::string_view bytes) {
     bytes.remove_prefix(written);
   }
 }
-
-bool StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, kDisplayFd); }
 
 }  // namespace console

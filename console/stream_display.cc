@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "console/open_files.h"
+
 namespace console {
 
 namespace {
@@ -22,6 +24,8 @@ void StreamDisplay::eraseBack(bool) {
   // a reader of it gets what a typist's erasing always gave.
   emit("\b \b");
 }
+
+bool StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, kDisplayFd); }
 
 void StreamDisplay::programFileOpened(int fd) {
   if (!holding_ || !isOutputFile(fd)) return;

@@ -52,7 +52,7 @@ class StreamDisplay : public Display {
   /// standard output whole; an interrupted or full output is waited for, and once the output
   /// is gone for good nothing more is sent.
   virtual void send(std::string_view bytes);
-  /// The platform's: whether `fd` is the very file that standard output writes to.
+  /// Whether `fd` is the very file that standard output writes to (open_files.h's isSameFile).
   virtual bool isOutputFile(int fd) const;
 
  private:

@@ -116,10 +116,6 @@ bool isReadOnly(const struct stat& seen) {
   runtimeErrorStop(kErrorPrinterTimeOut, position);
 }
 
-// The error number of the close that has just failed. After EINTR the descriptor is closed
-// on Linux, and nothing written to it is lost: no error.
-int closeFailure() { return errno == EINTR ? 0 : fileErrorNumber(errno, true); }
-
 // The path that `name` means, or, when a folder on the way cannot be read and the name stays
 // unknown, the opening's failure with that errno, before anything is created or emptied.
 std::string pathOf(std::string_view name, int position) {
@@ -343,7 +339,8 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void InputFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
-void IncludeFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
+// The error number of the close that has just failed. After EINTR the descriptor is closed
+// on Linux, and nothing written to it is lost: no error.
+int closeFailure() { return errno == EINTR ? 0 : fileErrorNumber(errno, true); }
 
 }  // namespace inlconv

@@ -115,9 +115,6 @@ void refuseReadOnly(const BY_HANDLE_FILE_INFORMATION& information, int position)
   }
 }
 
-// The error number of the close that has just failed: the system's code of it.
-int closeFailure() { return systemErrorNumber(static_cast<DWORD>(_doserrno)); }
-
 }  // namespace
 
 std::wstring longPathName(const std::wstring& full) {
@@ -254,7 +251,7 @@ void IncludeFile::writeToPrinter(std::string_view bytes, int position) {
   }
 }
 
-void InputFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
-void IncludeFile::close(int position) { closeDescriptor(fd_, closeFailure, position); }
+// The error number of the close that has just failed: the system's code of it.
+int closeFailure() { return systemErrorNumber(static_cast<DWORD>(_doserrno)); }
 
 }  // namespace inlconv

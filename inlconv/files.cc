@@ -51,14 +51,24 @@ void IncludeFile::appendBytes(std::string_view bytes, int position) {
   writeToDisk(bytes, position);
 }
 
-void closeDescriptor(int& fd, int (*failureError)(), int position) {
+namespace {
+
+// Closes the descriptor `fd` of one of the files, if it has one, and marks it closed; a
+// failure that the platform numbers stops at `position`.
+void closeDescriptor(int& fd, int position) {
   if (fd < 0) return;
   int closing = fd;
   fd = -1;
   if (console::closeOpenFile(closing) == 0) return;
-  int error = failureError();
+  int error = closeFailure();
   if (error != 0) console::runtimeErrorStop(error, position);
 }
+
+}  // namespace
+
+void InputFile::close(int position) { closeDescriptor(fd_, position); }
+
+void IncludeFile::close(int position) { closeDescriptor(fd_, position); }
 
 void closeFiles(InputFile& input, IncludeFile& include, int position) {
   input.close(position);

@@ -78,10 +78,9 @@ class IncludeFile {
 /// port, else 64 for its settings.
 [[noreturn]] void refuseSerialPort(Device port, int position);
 
-/// Closes the descriptor `fd` of one of the files, if it has one, and marks it closed: the
-/// close of Linux and Windows. When the system reports a failure, `failureError` (the platform's,
-/// asked at once) numbers it, and any number but 0 stops at `position`.
-void closeDescriptor(int& fd, int (*failureError)(), int position);
+/// The platform's: the error number of the close that has just failed, asked at once; 0
+/// when nothing was lost and there is nothing to report.
+int closeFailure();
 
 /// Closes both files; a failure reported by the file system stops at `position`.
 void closeFiles(InputFile& input, IncludeFile& include, int position);

@@ -20,8 +20,6 @@ bytes() {
 }
 # filled FILE COUNT: COUNT bytes of value 255.
 filled() { head -c "$2" /dev/zero | tr '\0' '\377' >"$1"; }
-# report COUNT: the line a whole conversion ends with.
-report() { echo "Conversion is complete.  $1  bytes read."; }
 
 # The format, byte for byte: INPUT BYTES (hexadecimal) | THE INCLUDE FILE (printf's escapes).
 conversion_formats='b4 09 cd 21 cd 20|\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n
@@ -71,8 +69,6 @@ check_formats() {
     check_eq "$input: the include file" "$(hex in.INC)" "$(hex_of "$include")"
     check_eq "$input: the input is unchanged" "$(hex in.com)" "${input// /}"
   done <<<"$conversion_formats"
-  check_eq "the six bytes' include file is the sample's" \
-    "$(hex "$scratch/format-b409cd21cd20/in.INC")" "$six_include_hex"
 }
 
 # check_sizes: n bytes of value 255 for each n of conversion_sizes: 2 + 9g + 4n + d bytes, g

@@ -46,10 +46,9 @@ case $system in
   *) echo "error_numbers.sh: no system $system" >&2; exit 2 ;;
 esac
 for file in console/*.cc inlconv/*.cc; do
-  [[ $file == *_test.cc || $file =~ -(posix|win32|dos)\.cc$ ||
+  [[ $file == *_test.cc || $file =~ -(posix|win32)\.cc$ ||
     $file == console/file_errors.cc ]] || sources+=("$file")
 done
-mapfile -t sources < <(printf '%s\n' "${sources[@]}" | grep -v '_test\.cc$')
 
 # NAME VALUE of every "kName = N" constant of the headers and the build's sources.
 constants=$(grep -ohE '\bk[A-Z][A-Za-z]* = [0-9]+' console/*.h inlconv/*.h \

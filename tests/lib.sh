@@ -93,10 +93,10 @@ wait_for_file() {
 # hex [FILE]: the bytes of FILE (or of standard input) in hexadecimal, on one line.
 hex() { od -An -v -tx1 "$@" | tr -d ' \n'; }
 # hex_of TEXT: the bytes of TEXT, in printf's escapes (\r\n for CR LF), in hexadecimal.
-hex_of() { printf '%b' "$1" | od -An -v -tx1 | tr -d ' \n'; }
+hex_of() { printf '%b' "$1" | hex; }
 six_hex=b409cd21cd20
 six_include=$'\r\n$INLINE &HB4,&H9,&HCD,&H21,&HCD\r\n$INLINE &H20\r\n'
-six_include_hex=$(printf '%s' "$six_include" | od -An -v -tx1 | tr -d ' \n')
+six_include_hex=$(printf '%s' "$six_include" | hex)
 # six FILE: writes the sample into FILE.
 six() { printf '\xb4\x09\xcd\x21\xcd\x20' >"$1"; }
 
@@ -127,6 +127,10 @@ by entering a spacific file type specification.
 If you enter no name for the output file, it will be
 named the same as the input file, but will have a file
 type specification of INC."
+
+# report COUNT: the line that ends a conversion of COUNT bytes (the count in the number text
+# form, with its sign position and the blank after it).
+report() { echo "Conversion is complete.  $1  bytes read."; }
 
 # The dialogue's two prompts, as a screen keeps them: without their trailing blank.
 prompt_in="Enter the name of the file to convert:"

@@ -7,7 +7,7 @@
 # sources, with the machine's own compiler.
 source "$(dirname "$0")/pane.sh"
 source "$here/conversion_cases.sh"
-need tmux xxd realpath
+need tmux realpath
 inlconv=$(realpath "$1") procprobe=$(realpath "$2") reference=${3:+$(realpath "$3")}
 keyfeed=${4:+$(realpath "$4")} source_dir=${5:-}
 wine=$here/../cmake/wine.sh
@@ -26,11 +26,11 @@ typed() {
 }
 
 # --- procprobe, and output to a pipe with the platform's CR LF. ---------------------------
-check_eq "procprobe's line, ended by CR LF" "$("$wine" "$procprobe" </dev/null | xxd -p)" \
-  "$(printf 'Your CPU is an [80386]\r\n' | xxd -p)"
+check_eq "procprobe's line, ended by CR LF" "$("$wine" "$procprobe" </dev/null | hex)" \
+  "$(hex_of 'Your CPU is an [80386]\r\n')"
 six six.com
 check_eq "six bytes: the report, ended by CR LF" \
-  "$("$wine" "$inlconv" six.com </dev/null | xxd -p)" "$(report 6 | sed 's/$/\r/' | xxd -p)"
+  "$("$wine" "$inlconv" six.com </dev/null | hex)" "$(hex_of "$(report 6)\r\n")"
 check_eq "six bytes: the include file" "$(hex six.INC)" "$six_include_hex"
 
 # --- Conversions: the same bytes as a Linux build's. ------------------------------------------

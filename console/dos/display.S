@@ -318,8 +318,9 @@ displayPage:
         .skip   1
 screenMode:
         .skip   1
-columns:                                # W: its low byte set together with screenMode (the
-        .skip   2                       # high byte 0 from the clearing)
+columns:                                # W: its low byte set together with screenMode, the
+        .skip   2                       # high byte 0 from the clearing (the fit test's
+                                        # word; a start-up refusal writes without it)
 displaySegment:                         # right before the cursor's fields (setUpConsole)
         .skip   2
 cursor:                                 # the line in the high byte, the column in the low

@@ -266,15 +266,12 @@ giveHandlersBack:
         loop    1b
         ret
 
-# deviceFaultHandler (INT 24h): the fault's code recorded, the system's question answered
-# without being shown: "fail" on DOS 3 and later where the fault allows it, else "ignore"
-# where allowed, else "fail"; on DOS 2, which knows no "fail", "ignore". AL the answer.
+# deviceFaultHandler (INT 24h): the fault recorded (DI as DOS gives it: the code in its low
+# byte), the system's question answered without being shown: "fail" on DOS 3 and later where
+# the fault allows it, else "ignore" where allowed, else "fail"; on DOS 2, which knows no
+# "fail", "ignore". AL the answer.
 deviceFaultHandler:
-        push    %ax
-        mov     %di, %ax
-        mov     $0, %ah
-        mov     %ax, %cs:deviceFault
-        pop     %ax
+        mov     %di, %cs:deviceFault
         mov     $faultAnswerIgnore, %al
         cmpb    $3, %cs:dosVersion
         jb      1f

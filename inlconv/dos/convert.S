@@ -127,13 +127,11 @@ lastInGroup:
         movw    $positionCloseFiles, stepPosition
         call    closeFiles
         mov     $completeText, %si
-        mov     $completeLength, %cx
-        call    printText
+        call    printCounted
         mov     byteCount, %ax
         call    printNumber
         mov     $bytesReadText, %si
-        mov     $bytesReadLength, %cx
-        call    printText
+        call    printCounted
         jmp     endLine
 
         .section .rodata, "a"
@@ -151,11 +149,9 @@ hexPairs:                               # "00" to "FF"
         .endr
         .endr
 completeText:
-        .ascii  "Conversion is complete. "
-        .equ    completeLength, . - completeText
+        countedText "Conversion is complete. "
 bytesReadText:
-        .ascii  " bytes read."
-        .equ    bytesReadLength, . - bytesReadText
+        countedText " bytes read."
 
         .bss
 byteCount:

@@ -20,17 +20,10 @@ settleFileNames:
 1:      cmpw    $0, nameInLength        # while nameIn is empty
         jne     3f
         mov     $helpText, %si          # the help text, a line each
-2:      lodsb
-        cbw
-        mov     %ax, %cx
-        jcxz    4f
-        push    %si
-        push    %cx
-        call    printText
+2:      cmpb    $0, (%si)
+        je      4f
+        call    printCounted            # SI on to the next line
         call    endLine
-        pop     %cx
-        pop     %si
-        add     %cx, %si
         jmp     2b
 4:      mov     $inputPrompt, %si
         mov     $inputPromptLength, %cx
@@ -102,16 +95,11 @@ promptLine:
 
 # completeNames: the default file types, and the output name derived when none was typed.
 completeNames:
-        mov     $nameIn, %di            # p < 2: nameIn + ".COM"
-        mov     nameInLength, %cx
-        call    findDot
-        cmp     $2, %ax
-        jae     1f
-        mov     $comType, %si
+        mov     $comType, %si           # p < 2: nameIn + ".COM"
         mov     $nameIn, %di
         mov     $nameInLength, %bx
-        call    appendType
-1:      cmpw    $0, nameOutLength
+        call    typeWhereNone
+        cmpw    $0, nameOutLength
         jne     2f
         mov     $nameIn, %di            # nameOut = the first p characters of nameIn + "INC"
         mov     nameInLength, %cx
@@ -126,16 +114,19 @@ completeNames:
         mov     $nameOutLength, %bx
         mov     $3, %cx
         jmp     appendText
-2:      mov     $nameOut, %di           # p < 2: nameOut + ".INC"
-        mov     nameOutLength, %cx
-        call    findDot
-        cmp     $2, %ax
-        jae     3f
-        mov     $incType, %si
+2:      mov     $incType, %si           # p < 2: nameOut + ".INC"
         mov     $nameOut, %di
         mov     $nameOutLength, %bx
-        jmp     appendType
-3:      ret
+# typeWhereNone: SI a type (".COM"), DI a name, BX its length's word: the type appended when
+# the name's first "." is not from its second character on (p < 2).
+typeWhereNone:
+        mov     (%bx), %cx
+        push    %di
+        call    findDot
+        pop     %di
+        cmp     $2, %ax
+        jb      appendType
+        ret
 
 # findDot: DI a name, CX its length. Gives AX the position of its first "." (from 1), or 0.
 findDot:
@@ -161,12 +152,10 @@ appendText:
         ret
 
         .section .rodata, "a"
-# The help text, each line its length and then its characters; a 0 length ends it.
+# The help text, a counted text a line; a 0 length ends it.
 helpText:
         .irp    line, "This program will convert COM files to $INCLUDE files", "for use with Mirel BASIC.  The default file type of", "the source file is COM.  The default file type of the", "output file is INC.  You may override either default", "by entering a spacific file type specification.", "If you enter no name for the output file, it will be", "named the same as the input file, but will have a file", "type specification of INC."
-        .byte   2f - 1f
-1:      .ascii  "\line"
-2:
+        countedText "\line"
         .endr
         .byte   0
 inputPrompt:

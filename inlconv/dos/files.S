@@ -49,6 +49,7 @@ fileError:
         mov     deviceFault, %bx
         cmp     $noDeviceFault, %bx
         je      2f
+        xor     %bh, %bh                # the fault's code, without DI's high byte
         mov     $otherDeviceFault, %al
         cmp     $deviceFaultCount, %bx
         jae     1f
@@ -76,7 +77,7 @@ openInputFile:
         cmp     $deviceDisk, %al
         jne     3f
         call    refuseReadOnly
-        mov     $0x3D02, %ax            # for reading and writing
+        mov     $dosOpen << 8 | 2, %ax  # for reading and writing
         mov     $dosPath, %dx
         int     $dosCall
         jnc     2f
@@ -84,7 +85,7 @@ openInputFile:
         jne     stepDosFailed
         cmp     $dosFileNotFound, %ax
         jne     stepDosFailed
-        mov     $0x3C, %ah              # not found: created empty, and it is the input
+        mov     $dosCreate, %ah              # not found: created empty, and it is the input
         xor     %cx, %cx
         int     $dosCall
         jc      stepDosFailed
@@ -104,17 +105,17 @@ inputLength:
         je      1f
         mov     $errorDeviceIsInput, %ax
         jmp     failStep
-1:      mov     $0x4201, %ax            # where it reads now
+1:      mov     $dosSeek << 8 | 1, %ax  # where it reads now
         call    seekInput
         push    %dx
         push    %ax
-        mov     $0x4202, %ax            # the end
+        mov     $dosSeek << 8 | 2, %ax  # the end
         call    seekInput
         mov     %ax, %si
         mov     %dx, %di
         pop     %dx
         pop     %cx
-        mov     $0x4200, %ax            # and back
+        mov     $dosSeek << 8, %ax      # and back
         call    seekAgain
         mov     %si, %ax
         mov     %di, %dx
@@ -127,6 +128,9 @@ seekInput:
 # seekAgain: the same with CX:DX the distance.
 seekAgain:
         mov     inputHandle, %bx
+# stepDosCall: the DOS function in AH; its failure, or a device fault recorded meanwhile,
+# stops at stepPosition. Gives AX as DOS does.
+stepDosCall:
         int     $dosCall
         jc      stepDosFailed
         cmpw    $noDeviceFault, deviceFault
@@ -139,14 +143,14 @@ seekAgain:
 readInputByte:
         movb    $0, byteValue           # what a read of nothing leaves
         mov     inputHandle, %bx
-        mov     $0x4200, %ax
+        mov     $dosSeek << 8, %ax
         xor     %cx, %cx
         lea     -1(%si), %dx
         int     $dosCall
         jc      siteDosFailed
         cmpw    $noDeviceFault, deviceFault
         jne     siteDosFailed
-        mov     $0x3F, %ah
+        mov     $dosRead, %ah
         mov     $1, %cx
         mov     $byteValue, %dx
         int     $dosCall
@@ -191,9 +195,7 @@ createIncludeFile:
 2:      ret
 3:      cmp     $deviceDisk, %al
         jne     2b
-        cmpw    $noHandle, inputHandle  # the input is a disk file here, but be sure
-        je      4f
-        mov     $dosPath, %si           # the same-file guard
+        mov     $dosPath, %si           # the same-file guard (the input is a disk file)
         mov     $resolvedInclude, %di
         call    resolveName
         mov     $resolvedInput, %si
@@ -206,20 +208,17 @@ createIncludeFile:
         mov     $errorSameFile, %ax
         jmp     failStep
 4:      call    refuseReadOnly
-        mov     $0x3C, %ah
+        mov     $dosCreate, %ah
         xor     %cx, %cx
         mov     $dosPath, %dx
-        int     $dosCall
-        jc      stepDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        call    stepDosCall
         mov     %ax, includeHandle
         ret
 
 # refuseReadOnly: an existing dosPath with the read-only attribute stops with 75. A name that
 # DOS does not find passes: opening or creating it reports what is wrong with it.
 refuseReadOnly:
-        mov     $0x4300, %ax
+        mov     $dosAttributes << 8, %ax
         mov     $dosPath, %dx
         int     $dosCall
         jc      1f
@@ -258,7 +257,7 @@ refuseSerialPort:
 # and what DOS took stays in the file.
 writeToDisk:
         mov     includeHandle, %bx
-        mov     $0x40, %ah
+        mov     $dosWrite, %ah
         int     $dosCall
         jc      siteDosFailed
         cmpw    $noDeviceFault, deviceFault
@@ -325,11 +324,8 @@ closeHandle:
         cmp     $noHandle, %bx
         je      1f
         movw    $noHandle, (%si)
-        mov     $0x3E, %ah
-        int     $dosCall
-        jc      stepDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        mov     $dosClose, %ah
+        jmp     stepDosCall
 1:      ret
 
         .section .rodata, "a"

@@ -58,7 +58,7 @@ capital:
 resolveName:
         cmpb    $3, dosVersion          # the major version
         jb      resolveOnDos2
-        mov     $0x60, %ah              # DOS's own resolution: DS:SI to ES:DI
+        mov     $dosResolveName, %ah    # DOS's own resolution: DS:SI to ES:DI
         push    %si
         push    %di
         int     $dosCall
@@ -86,7 +86,7 @@ resolveOnDos2:
         push    %bp
         mov     %di, %bp                # BP the start of the full name
         push    %si                     # the name as it stands
-        mov     $0x19, %ah
+        mov     $dosCurrentDrive, %ah
         int     $dosCall                # AL the current drive, 0 for A:
         cmpb    $0, (%si)
         je      1f
@@ -100,7 +100,7 @@ resolveOnDos2:
         mov     %al, %dl
         inc     %dl
         mov     $currentDirectory, %si
-        mov     $0x47, %ah
+        mov     $dosCurrentDirectory, %ah
         int     $dosCall
         sbb     %cx, %cx                # CX FFFFh when DOS refused the drive
         cmpw    $noDeviceFault, deviceFault

@@ -30,10 +30,11 @@ probeProcessor:
         mov     $286, %ax               #    mov leaves the flags of the test alone: 286 when
         jmp     1f                      #    they read back 0, else 386
 shiftCount:
-        mov     $33, %cl                # 5. one 16-bit shift by 33 of the flags read back:
-        shl     %cl, %ax                #    the 8086 uses the whole count (0 is left: 86),
-        mov     $86, %ax                #    the 80186 its low 5 bits (33 acts as 1, and bit 1
-1:      jz      giveFlagsBack           #    of the flags, always 1, becomes bit 2: 186)
+        mov     $0xFFFF, %ax            # 5. 0xFFFF shifted left by 33 in one 16-bit shift:
+        mov     $33, %cl                #    the 8086 uses the whole count (0 is left: 86),
+        shl     %cl, %ax                #    the 80186 its low 5 bits (33 acts as 1: 0xFFFE,
+        mov     $86, %ax                #    186)
+1:      jz      giveFlagsBack
         add     $100, %ax
 giveFlagsBack:
         popf                            # 6. the saved flags back,

@@ -9,6 +9,7 @@
 #   0504h 600Dh once the program ended (INT 20h, or 4Ch), 4B1Dh once it waited for a key
         .code16
         .arch i8086
+        .include "rom.inc"
         .equ    results, 0x0500
         .equ    dosFunctions, 0x0520
         .equ    environment, 0x05F0     # 16 bytes of 0: an environment with no entries
@@ -25,14 +26,8 @@ start:
         mov     %ax, %es
         mov     %ax, %ss
         mov     $results, %sp
-        cld
-        xor     %di, %di                # every vector to an IRET, then the system's own
-        mov     $256, %cx
-1:      mov     $ignoreInterrupt, %ax
-        stosw
-        mov     %cs, %ax
-        stosw
-        loop    1b
+        cld                             # every vector to an IRET, then the system's own
+        everyVectorTo ignoreInterrupt
         movw    $video, 0x10 * 4
         movw    $keyboard, 0x16 * 4
         movw    $ended, 0x20 * 4
@@ -173,6 +168,4 @@ image:
         .incbin "INLCONV.COM"
 imageEnd:
 
-        .section .reset, "ax"
-reset:                                  # FFFF0h: on to F000:E000h, the start of this code
-        ljmp    $0xF000, $start
+        resetJump

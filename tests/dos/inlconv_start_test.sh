@@ -13,7 +13,7 @@ need_dos_program "$program"
 need_mame
 
 cp "$program" "$scratch/INLCONV.COM"
-if ! as --32 -I "$scratch" -o "$scratch/rom.o" "$dos_here/inlconv-start-rom.S" ||
+if ! as --32 -I "$dos_here" -I "$scratch" -o "$scratch/rom.o" "$dos_here/inlconv-start-rom.S" ||
   ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/rom.bin" "$scratch/rom.o"; then
   fail "the test ROM built"
   finish
@@ -42,7 +42,7 @@ subscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
 LUA
 
 # What a person sees first: the help text and the prompt, drawn character by character.
-expected="start 4B1D [$(tr -d '\n' <<<"$help_text")$input_prompt ]"
+expected="start 4B1D [$(tr -d '\n' <<<"$help_text")$prompt_in ]"
 # The boards: the processor and the firmware files that the ROM replaces (one for the whole
 # image, or the even and the odd bytes).
 boards=(

@@ -1,7 +1,9 @@
-# INLCONV.COM in DOSBox: runs a table of cases in one DOSBox session through the screen recorder (tests/dos/scrdump.S) and judges what each
-# left behind: the include files, byte for byte against this build's inlconv, the screen, the
-# cursor, the exit code and the interrupt vectors. A small FAT image is drive D:, for the
-# read-only attribute and a full disk.
+# INLCONV.COM in DOSBox: runs a table of cases in one DOSBox session through the screen
+# recorder (tests/dos/scrdump.S) and judges what each left behind: the include files, byte
+# for byte against this build's inlconv, the screen, the cursor, the exit code and the
+# interrupt vectors. A small FAT image is drive D:, for the read-only attribute and a full
+# disk.
+# shellcheck disable=SC2154 # six_hex and the prompts are tests/lib.sh's
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
@@ -53,7 +55,7 @@ for count in 1 6 11 1000 32767 32768; do
   cp "$drive/R$count.BIN" "$scratch/linux/"
   (cd "$scratch/linux" && "$inlconv" "R$count.BIN" </dev/null >/dev/null 2>&1)
 done
-printf '\xb4\x09\xcd\x21\xcd\x20' >"$drive/SIX.COM"
+six "$drive/SIX.COM"
 cp "$drive/R6.BIN" "$drive/REDIR.BIN"
 cp "$drive/R11.BIN" "$drive/DOS2.BIN"
 cp "$drive/SIX.COM" "$scratch/linux/"
@@ -171,7 +173,6 @@ check_error() {
 }
 # check_file NAME FILE SIZE: a file that the run left on drive C:.
 check_file() { check_eq "$1: $2" "$(stat -c %s "$drive/$2" 2>&1)" "$3"; }
-report() { echo "Conversion is complete.  $1  bytes read."; }
 # Conversions: the same include files as on Linux.
 for count in 1 6 11 1000 32767; do
   name=CONV$count
@@ -198,7 +199,7 @@ check_error SERIAL 64 200 2
 check_error ROIN 75 200 2
 check_error KYBD 54 240 12
 check_error SAME 55 220 12
-check_eq "SAME: the input is untouched" "$(od -An -tx1 "$drive/SIX.COM")" " b4 09 cd 21 cd 20"
+check_eq "SAME: the input is untouched" "$(hex "$drive/SIX.COM")" "$six_hex"
 check_error PRINTER1 24 250 12  # DOSBox's printer does not answer
 check_error PRINTER2 24 220 12  # DOSBox has no second printer
 check_error ROINC 75 220 12
@@ -213,18 +214,18 @@ cmp -s -n "$full" "$scratch/FULL.INC" "$scratch/linux/R32767.INC" ||
 
 # The dialogue and its keys.
 check_eq "TYPING: the screen" "$(report_screen TYPING.TXT)" \
-  "$(dialogue "$input_prompt SIX" "$output_prompt" "$(report 6)")"
+  "$(dialogue "$prompt_in SIX" "$prompt_out" "$(report 6)")"
 check_run TYPING "12 1"
 cmp -s "$drive/SIX.INC" "$scratch/linux/SIX.INC" || fail "TYPING: the include file of SIX.COM"
 check_eq "HELP: the screen" "$(report_screen HELP.TXT)" \
-  "$(dialogue "$input_prompt" "${help_lines[@]}" "$input_prompt A.B" "$output_prompt" "" \
+  "$(dialogue "$prompt_in" "${help_lines[@]}" "$prompt_in A.B" "$prompt_out" "" \
     "Error 63  at pgm-ctr: 310")"
 check_run HELP "21 27"
 check_file HELP A.B 0
 check_file HELP A.INC 0
 a=$(printf '%80s' '' | tr ' ' A)
 check_eq "LIMIT: 255 characters held" "$(report_screen LIMIT.TXT | sed -n '9,13p')" \
-  "$(printf '%s\n' "$input_prompt ${a:0:41}" "$a" "$a" "${a:0:54}" "")"
+  "$(printf '%s\n' "$prompt_in ${a:0:41}" "$a" "$a" "${a:0:54}" "")"
 check_eq "LIMIT: the cursor after the 255th" "$(report_field LIMIT.TXT cursor)" "12 55"
 # Palette register 1 left white (3Fh) by an earlier program: its default (1) from the start of
 # the run to its end.
@@ -234,7 +235,7 @@ check_run PALETTE "12 1"
 check_eq "LIMIT: hidden at start, the cursor is shown while typing" \
   "$(report_field LIMIT.TXT shape)" "2607 0607"
 check_eq "SCREEN: the include file shown" "$(report_screen SCREEN.TXT | sed -n '10,14p')" \
-  "$(printf '%s\n' "$output_prompt SCRN:" "" "\$INLINE &HB4,&H9,&HCD,&H21,&HCD" \
+  "$(printf '%s\n' "$prompt_out SCRN:" "" "\$INLINE &HB4,&H9,&HCD,&H21,&HCD" \
     "\$INLINE &H20" "$(report 6)")"
 check_run SCREEN "15 1"
 check_eq "NULLOUT: the report" "$(report_screen NULLOUT.TXT | sed -n '11p')" "$(report 6)"
@@ -250,11 +251,6 @@ check_run MIDLINE "7 1"
 check_eq "ERRCOL1: the line where the cursor stood stays empty" "$(report_screen ERRCOL1.TXT)" \
   "$(screen_of "4:Error 63  at pgm-ctr: 310")"
 check_error ERRCOL1 63 310 4
-letters=(_ {A..Y})
-filled_screen() {  # filled_screen FIRST LAST: lines of the letters FIRST to LAST (1 to 25)
-  local line
-  for ((line = $1; line <= $2; line++)); do filled_line "${letters[line]}" 80; echo; done
-}
 check_eq "LINE25: the report on line 25, which never scrolls" "$(report_screen LINE25.TXT)" \
   "$(filled_screen 2 24; echo; overlay "$(filled_line Y 80)" 1 "$(report 6)")"
 check_run LINE25 "24 1"
@@ -307,14 +303,13 @@ check_run OLDDOS "3 13" "none"
 check_eq "redirected, standard output gets nothing" "$(stat -c %s "$drive/REDIR.TXT" 2>&1)" "0"
 cmp -s "$drive/REDIR.INC" "$scratch/linux/R6.INC" || fail "redirected, the conversion is done"
 check_error SAME2 55 220 12
-check_eq "SAME2: on DOS 2 the input is untouched" "$(od -An -tx1 "$drive/SIX.COM")" \
-  " b4 09 cd 21 cd 20"
+check_eq "SAME2: on DOS 2 the input is untouched" "$(hex "$drive/SIX.COM")" "$six_hex"
 cmp -s "$drive/DOS2.INC" "$scratch/linux/R11.INC" || fail "DOS2: the include file on DOS 2"
 check_run DOS2 "2 1"
 
 # The dialogue on Linux, in a terminal as large, shows the same screen.
 pane_open 80 25 "$inlconv"
-pane_wait_for "$input_prompt" && pane_keys Enter A.B Enter Enter
+pane_wait_for "$prompt_in" && pane_keys Enter A.B Enter Enter
 if pane_wait_for "[exit 0]"; then
   # The pane's lines up to the last one written, without the "[exit 0]" of the pane.
   linux=$(pane_screen | sed 's/ *\[exit 0\]$//; s/ *$//' |

@@ -107,33 +107,32 @@ screen_is() {
 # The keys, each step judged by the screen it leaves; the keys that count for nothing are
 # followed by one that does.
 xdotool key space  # CHARSET.COM ends
-screen_is "the help text and the first prompt" "9 40" "$input_prompt"
+screen_is "the help text and the first prompt" "9 40" "$prompt_in"
 xdotool type sixx
-screen_is "typed" "9 44" "$input_prompt sixx"
+screen_is "typed" "9 44" "$prompt_in sixx"
 xdotool key BackSpace
-screen_is "Backspace" "9 43" "$input_prompt six"
+screen_is "Backspace" "9 43" "$prompt_in six"
 xdotool key F1 alt+a ctrl+c Up Home Delete Tab
 xdotool type q
-screen_is "F1, Alt-A, Ctrl-C, Up, Home, Del and Tab ignored" "9 44" "$input_prompt sixq"
+screen_is "F1, Alt-A, Ctrl-C, Up, Home, Del and Tab ignored" "9 44" "$prompt_in sixq"
 xdotool key Left
-screen_is "Left-arrow" "9 43" "$input_prompt six"
+screen_is "Left-arrow" "9 43" "$prompt_in six"
 xdotool key Return
-screen_is "Enter, then the second prompt" "10 44" "$input_prompt six" "$output_prompt"
+screen_is "Enter, then the second prompt" "10 44" "$prompt_in six" "$prompt_out"
 xdotool type junk
-screen_is "typed again" "10 48" "$input_prompt six" "$output_prompt junk"
+screen_is "typed again" "10 48" "$prompt_in six" "$prompt_out junk"
 xdotool key Escape
-screen_is "Escape" "10 44" "$input_prompt six" "$output_prompt"
+screen_is "Escape" "10 44" "$prompt_in six" "$prompt_out"
 xdotool type out
 xdotool key Return
-screen_is "the conversion" "12 1" "$input_prompt six" "$output_prompt out" \
+screen_is "the conversion" "12 1" "$prompt_in six" "$prompt_out out" \
   "Conversion is complete.  6  bytes read."
 xdotool key space  # WAITKEY.COM ends, and DOSBox with it
 
 dosbox_ended() { ! kill -0 "$dosbox" 2>/dev/null; }
 poll 10 dosbox_ended || fail "DOSBox ended"
-check_eq "the include file" "$(od -An -v -tx1 "$drive/OUT.INC" 2>&1 | tr -d ' \n')" \
-  "$six_include_hex"
-check_eq "the input untouched" "$(od -An -tx1 "$drive/SIX.COM" | tr -d ' \n')" "$six_hex"
+check_eq "the include file" "$(hex "$drive/OUT.INC")" "$six_include_hex"
+check_eq "the input untouched" "$(hex "$drive/SIX.COM")" "$six_hex"
 check_eq "no other file made" "$(cd "$drive" && echo *)" \
   "CHARSET.COM INLCONV.COM OUT.INC SIX.COM WAITKEY.COM"
 

@@ -86,6 +86,13 @@ screen_of() {
 
 # filled_line LETTER WIDTH: a line filled by the recorder's /F.
 filled_line() { printf "%*s" "$2" "" | tr ' ' "$1"; }
+# filled_screen FIRST LAST: lines FIRST to LAST (1 to 25) of a screen that /F filled, line N
+# with the Nth letter of $letters (A to Y).
+letters=(_ {A..Y})
+filled_screen() {
+  local line
+  for ((line = $1; line <= $2; line++)); do filled_line "${letters[line]}" 80; echo; done
+}
 
 # overlay LINE COLUMN TEXT: LINE with TEXT written over it from COLUMN (from 1).
 overlay() {
@@ -93,10 +100,9 @@ overlay() {
   printf '%s%s%s' "${line:0:column-1}" "$text" "${line:column-1+${#text}}"
 }
 
-# INLCONV.COM's dialogue: its help text (tests/lib.sh's), a line each, and the prompts.
+# INLCONV.COM's dialogue: its help text (tests/lib.sh's), a line each; its prompts are
+# tests/lib.sh's prompt_in and prompt_out.
 mapfile -t help_lines <<<"$help_text"
-input_prompt="Enter the name of the file to convert:"
-output_prompt="Enter the name of the desired output file:"
 # dialogue LINE...: the screen of a dialogue from line 1: the help text, then LINE... below it.
 dialogue() {
   local given=() line=1 text

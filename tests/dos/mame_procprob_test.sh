@@ -10,17 +10,21 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
 need as ld perl
+need_dos_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM}"
 need_mame
-program=$(standin_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM}")
-[[ -f $program ]] || { fail "PROCPROB.COM built"; finish; }
+program=$(standin_program "$1")
 standin_rom
 
-# The boards' answers, in the order of standin_boards.
-answers=("8086/88" "8086/88" "80186" "80286")
-i=0
 for entry in "${standin_boards[@]}"; do
   standin_board "$entry"
-  answer=${answers[i++]}
+  # The answer, from the board's processor.
+  case $processor in
+    8086 | 8088) answer=8086/88 ;;
+    80186) answer=80186 ;;
+    80286) answer=80286 ;;
+    I386) answer=80386 ;;
+    *) fail "$processor ($board): a processor of the test"; continue ;;
+  esac
   printf 'program %s\nname C:\\PROCPROB.COM\ncursor 3 1\n' "$program" | standin_run report 5
   check_standin_end report
   check_eq "$processor ($board): the report" "$(standin_screen report)" \

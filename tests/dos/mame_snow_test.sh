@@ -13,11 +13,12 @@ source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
 need as ld perl
-need_mame
 usage="usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM"
-procprob=$(standin_program "${1:?$usage}")
-inlconv=$(standin_program "${2:?$usage}")
-[[ -f $procprob && -f $inlconv ]] || { fail "PROCPROB.COM and INLCONV.COM built"; finish; }
+need_dos_program "${1:?$usage}"
+need_dos_program "${2:?$usage}"
+need_mame
+procprob=$(standin_program "$1")
+inlconv=$(standin_program "$2")
 standin_rom
 six "$scratch/SIX.COM"
 

@@ -6,6 +6,7 @@
 #   0506h AX after   0508h CX after                    050Ah 600Dh once all is there
         .code16
         .arch i8086
+        .include "rom.inc"
         .equ    results, 0x0500
         .equ    flagsUnderTest, 0x0ED5  # OF DF IF SF ZF AF PF CF; the trap flag stays clear
 
@@ -18,13 +19,7 @@ start:
         mov     %ax, %ss
         mov     $0x0800, %sp
         cld                             # every vector to an IRET here, for any interrupt
-        xor     %di, %di
-        mov     $256, %cx
-1:      mov     $ignoreInterrupt, %ax
-        stosw
-        mov     %cs, %ax
-        stosw
-        loop    1b
+        everyVectorTo ignoreInterrupt
         movw    $0, results+10
         mov     $flagsUnderTest, %ax
         push    %ax
@@ -46,6 +41,4 @@ start:
 ignoreInterrupt:
         iret
 
-        .section .reset, "ax"
-reset:                                  # FFFF0h: on to F000:E000h, the start of this code
-        ljmp    $0xF000, $start
+        resetJump

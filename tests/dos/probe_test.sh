@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 need as ld perl
 need_mame
 
-if ! as --32 -o "$scratch/rom.o" "$dos_here/probe-rom.S" ||
+if ! as --32 -I "$dos_here" -o "$scratch/rom.o" "$dos_here/probe-rom.S" ||
   ! as --32 -o "$scratch/probe.o" "$dos_here/../../procprobe/dos/probe.S" ||
   ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/rom.bin" "$scratch/rom.o" \
     "$scratch/probe.o"; then

@@ -2,6 +2,7 @@
 # recorder (tests/dos/scrdump.S) and compares what each left on the screen, the cursor, the
 # exit code and the interrupt vectors; then compares the screens that coincide with the Linux
 # procprobe's in a terminal of the same width.
+# Usage: screen_test.sh PROCPROBE PROCPROB.COM (this build's procprobe and the DOS program)
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
@@ -67,8 +68,8 @@ done
 printf 'SCRDUMP /V7 %s\n' "/L3 /C5 MONO.TXT PROCPROB.COM" "/F /L25 /C5 MONO25.TXT PROCPROB.COM" |
   dosbox_session hercules
 
-# The vectors PROCPROB.COM takes over, as INLCONV.COM does: division, overflow, the BIOS's
-# and DOS's Ctrl-Break, device faults and the numeric coprocessor.
+# The vectors PROCPROB.COM takes over: division, overflow, the BIOS's and DOS's Ctrl-Break,
+# device faults and the numeric coprocessor.
 taken_vectors="00 04 1B 23 24 75"
 all_grey=$(for ((line = 1; line <= 25; line++)); do filled_line 7 80; echo; done)
 
@@ -88,11 +89,6 @@ check_eq "NEXT: the screen" "$(report_screen NEXT.TXT)" "$(screen_of "6:$report"
 check_run NEXT "7 1"
 
 # The filled screens: lines 1 to 24 scroll, line 25 never moves, a new line is light grey.
-letters=(_ {A..Y})
-filled_screen() {  # filled_screen FIRST LAST: lines of the letters FIRST to LAST (1 to 25)
-  local line
-  for ((line = $1; line <= $2; line++)); do filled_line "${letters[line]}" 80; echo; done
-}
 expected=$(filled_screen 2 23; overlay "$(filled_line X 80)" 1 "$report"; echo; echo
   filled_line Y 80)
 check_eq "LINE24: the screen" "$(report_screen LINE24.TXT)" "$expected"

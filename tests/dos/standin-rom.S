@@ -20,6 +20,7 @@
 #   40210h  the program's block (MCB at 4021h, the PSP at 4022h) up to A0000h
         .code16
         .arch i8086
+        .include "rom.inc"
 
         .equ    control, 0x0050         # the control block's segment
         .equ    biosData, 0x0040
@@ -135,13 +136,7 @@ start:
         mov     %ax, %ss
         mov     $0x7C00, %sp
         mov     %ax, %es                # every vector to an IRET, then the services
-        xor     %di, %di
-        mov     $256, %cx
-1:      mov     $ignoreInterrupt, %ax
-        stosw
-        mov     %cs, %ax
-        stosw
-        loop    1b
+        everyVectorTo ignoreInterrupt
         mov     $serviceVectors, %si
 2:      mov     %cs:(%si), %di
         or      %di, %di
@@ -896,12 +891,7 @@ dos:
 dosReturn:
         mov     cTraceCount, %bx        # the result traced
         dec     %bx
-        and     $0x7F, %bx
-        mov     %bx, %ax
-        shl     %bx
-        add     %ax, %bx
-        shl     %bx
-        shl     %bx
+        call    traceEntry
         mov     rAX, %ax
         mov     %ax, cTrace+8(%bx)
         mov     rCarry, %al
@@ -931,12 +921,7 @@ dosReturn:
 # traceCall: the call's AX, BX, CX and DX into the trace.
 traceCall:
         mov     cTraceCount, %bx
-        and     $0x7F, %bx
-        mov     %bx, %ax
-        shl     %bx
-        add     %ax, %bx
-        shl     %bx
-        shl     %bx
+        call    traceEntry
         mov     rAX, %ax
         mov     %ax, cTrace(%bx)
         mov     rBX, %ax
@@ -946,6 +931,17 @@ traceCall:
         mov     rDX, %ax
         mov     %ax, cTrace+6(%bx)
         incw    cTraceCount
+        ret
+
+# traceEntry: BX, the number of a traced call (from 0), becomes the offset of its entry in
+# the trace, which keeps the last 128; AX is lost.
+traceEntry:
+        and     $0x7F, %bx
+        mov     %bx, %ax
+        shl     %bx
+        add     %ax, %bx
+        shl     %bx
+        shl     %bx
         ret
 
 # findFault: CX the order of this call of function rAH. Gives CF and cFault if the case
@@ -983,7 +979,7 @@ meetFault:
 1:      mov     fFlags(%si), %ah
         mov     $2, %al                 # drive C:
         mov     fCode(%si), %dl
-        xor     %dh, %dh
+        mov     $0xA5, %dh              # DI's high byte is undefined: not 0 here
         mov     %dx, %di
         mov     %cs, %bp
         mov     $deviceHeader, %bx
@@ -1861,6 +1857,4 @@ allocateMemory:
 freeMemory:
         ret
 
-        .section .reset, "ax"
-reset:                                  # FFFF0h: on to F000:E000h, the start of this code
-        ljmp    $0xF000, $start
+        resetJump

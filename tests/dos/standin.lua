@@ -164,7 +164,6 @@ local function putCase()
   putBytes(psp + 0x81, tail .. "\r")
   putBytes(psp + 0x100, case.image)
   local environment = table.concat(case.env, "\0") .. "\0"
-  if #case.env == 0 then environment = "\0" end
   putBytes(environmentSegment * 16, environment .. "\0\1\0" .. case.name .. "\0")
   for _, b in ipairs(case.bios) do put16(0x400 + b[1], b[2]) end
   -- The display as its BIOS leaves it: blank in light grey.
@@ -185,11 +184,8 @@ local function report()
     u8(control + 0x13)))
   if state ~= 0x600D then
     -- A run that never ended: where the processor was, for the log.
-    local cpu = manager.machine.devices[":maincpu"]
-    if cpu then
-      io.stderr:write(string.format("standin: no end; the processor at %04X:%04X\n",
-        cpu.state["CS"].value, cpu.state["IP"].value))
-    end
+    io.stderr:write(string.format("standin: no end; the processor at %04X:%04X\n",
+      cpu.state["CS"].value, cpu.state["IP"].value))
   end
   print(string.format("standin unknown %d %02X %04X", u16(control + 0x14), u8(control + 0x18),
     u16(control + 0x16)))

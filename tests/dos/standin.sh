@@ -19,7 +19,7 @@ if [[ -n ${STANDIN_BOARDS:-} ]]; then IFS=';' read -r -a standin_boards <<<"$STA
 
 # standin_rom: builds the stand-in's ROM into $scratch/standin.bin; a failure ends the test.
 standin_rom() {
-  if ! as --32 -o "$scratch/standin.o" "$dos_here/standin-rom.S" ||
+  if ! as --32 -I "$dos_here" -o "$scratch/standin.o" "$dos_here/standin-rom.S" ||
     ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/standin.bin" "$scratch/standin.o"
   then
     fail "the stand-in's ROM built"

@@ -9,7 +9,7 @@ source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # Usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM
-need zip groff cmp
+need cmake cmp
 build=${1:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
 inlconv_com=${2:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
 procprob_com=${3:?usage: zip_test.sh BUILD_DIR INLCONV.COM PROCPROB.COM}
