@@ -117,7 +117,10 @@ expect "erasing on the line: BS, blank, BS" "0 $((y + 2))" pane_cursor
 expect "typing goes on after the line shown again" "$prompt_in a" line "$((y + 1))"
 pane_keys Enter Enter
 pane_wait_for "[exit 0]"
-check_eq "no escape sequence reached the terminal" "$(grep -c -F '\33' "$scratch/writes")" "0"
+# ESC as strace shows it in a write to the terminal: \33 before anything but an octal digit,
+# else \033 (a byte such as DCh, \334, is no ESC; other descriptors are not the terminal's).
+check_eq "no escape sequence reached the terminal" \
+  "$(grep -cE '^write\(1, .*\\(33[^0-7]|033)' "$scratch/writes")" "0"
 pane_close
 
 finish
