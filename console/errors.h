@@ -1,6 +1,6 @@
-// The run-time error numbers that the shared operations raise, and the run-time error stop
-// that every failure of both programs ends in. The file system's numbers come from the two
-// tables of file_errors.h.
+// The run-time error numbers that the shared operations raise (the run-time error stop that
+// every failure ends in is runtime.h's). The file system's numbers come from the two tables of
+// file_errors.h.
 #pragma once
 
 namespace console {
@@ -11,9 +11,5 @@ inline constexpr int kErrorOverflow = 6;
 inline constexpr int kErrorOutOfTextRoom = 14;
 /// A joined text would be longer than 32767 bytes.
 inline constexpr int kErrorTextTooLong = 15;
-
-/// The single failure path: gives the keyboard back, shows "Error", the error number,
-/// " at pgm-ctr:" and the position on the console, and ends as `endProgram` does.
-[[noreturn]] void runtimeErrorStop(int errorNumber, int position);
 
 }  // namespace console

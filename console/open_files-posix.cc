@@ -6,27 +6,19 @@
 #include "console/posix_calls.h"
 
 namespace console {
-namespace {
-
-// fstat(2), again when a signal interrupts it; false when it fails.
-bool statOf(int fd, struct stat& seen) {
-  return retryInterrupted([&] { return fstat(fd, &seen); }) == 0;
-}
-
-}  // namespace
 
 int closeFile(int fd) { return ::close(fd); }
 
 bool isRegularFile(int fd) {
   struct stat seen {};
-  return statOf(fd, seen) && S_ISREG(seen.st_mode);
+  return fstatRetrying(fd, seen) == 0 && S_ISREG(seen.st_mode);
 }
 
 bool isSameFile(int first, int second) {
   struct stat one {
   }, other{};
-  return statOf(first, one) && statOf(second, other) && one.st_dev == other.st_dev &&
-         one.st_ino == other.st_ino;
+  return fstatRetrying(first, one) == 0 && fstatRetrying(second, other) == 0 &&
+         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 }  // namespace console

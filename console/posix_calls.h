@@ -1,8 +1,9 @@
-// Two helpers for the POSIX platform files: a call tried again while a signal interrupts it,
-// and a write that hands over every byte. Both are async-signal-safe.
+// Helpers for the POSIX platform files: a call tried again while a signal interrupts it,
+// fstat(2) so tried, and a write that hands over every byte. All are async-signal-safe.
 #pragma once
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,12 @@ auto retryInterrupted(Call call) {
     auto result = call();
     if (result != -1 || errno != EINTR) return result;
   }
+}
+
+/// fstat(2) of `fd` into `seen`, again when a signal interrupts it; its result (0, or -1 with
+/// errno set).
+inline int fstatRetrying(int fd, struct stat& seen) {
+  return retryInterrupted([&] { return ::fstat(fd, &seen); });
 }
 
 /// Writes every byte of `bytes` to `fd`: an interrupted write is tried again and a full

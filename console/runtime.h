@@ -38,6 +38,18 @@ std::int16_t storeInteger(std::int64_t value, int position);
 /// "Error", the error number, a blank, " at pgm-ctr:", the position and a blank.
 void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position);
 
+/// The single failure path: gives the keyboard back, shows "Error", the error number,
+/// " at pgm-ctr:" and the position on the console, and ends as `endProgram` does.
+[[noreturn]] void runtimeErrorStop(int errorNumber, int position);
+
+/// Records an open file descriptor that the end routines close (in the run-time state).
+void registerOpenFile(int fd);
+/// Closes a recorded file now; returns what the platform's close returned (0 or -1 with the
+/// system's error).
+int closeOpenFile(int fd);
+/// Closes every recorded file; a failure while closing is ignored (the end routines).
+void closeEveryOpenFile();
+
 /// The normal end: closes every open file, gives the console back, exits with code 0.
 [[noreturn]] void endProgram();
 

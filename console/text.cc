@@ -1,5 +1,7 @@
 #include "console/text.h"
 
+#include "console/runtime.h"
+
 namespace console {
 
 std::string numberText(std::int32_t value) {

@@ -59,11 +59,6 @@ int openRetrying(const char* path, int flags, mode_t mode = 0) {
 // call can change it.
 int failureOf(int result) { return result < 0 ? errno : 0; }
 
-// fstat(2), again when a signal interrupts it.
-int fstatRetrying(int fd, struct stat& seen) {
-  return console::retryInterrupted([&] { return fstat(fd, &seen); });
-}
-
 // Opens `path` without waiting for another process: with O_NONBLOCK, a FIFO with no reader
 // fails at once (ENXIO) instead of waiting for one, and a port that waits for its carrier
 // opens at once. Only a regular file whose lease another process holds (EWOULDBLOCK) is
@@ -133,7 +128,7 @@ struct stat adoptOpened(int opened, int failure, const std::string& path, int po
   console::registerOpenFile(opened);
   if (useWaiting(opened) != 0) stopWithErrno(errno, position);
   struct stat seen {};
-  if (fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
+  if (console::fstatRetrying(opened, seen) != 0) stopWithErrno(errno, position);
   return seen;
 }
 
@@ -256,7 +251,7 @@ int InputFile::openDisk(std::string_view name, int position) {
 
 std::int64_t InputFile::diskLength(int position) const {
   struct stat seen {};
-  if (fstatRetrying(fd_, seen) != 0) stopWithErrno(errno, position);
+  if (console::fstatRetrying(fd_, seen) != 0) stopWithErrno(errno, position);
   return seen.st_size;
 }
 
@@ -292,7 +287,7 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
   // The check the input's opening has not: the include file is not the input itself.
   if (input.fd_ >= 0) {
     struct stat source {};
-    if (fstatRetrying(input.fd_, source) != 0) stopWithErrno(errno, position);
+    if (console::fstatRetrying(input.fd_, source) != 0) stopWithErrno(errno, position);
     if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
       console::runtimeErrorStop(kErrorSameFile, position);
     }
