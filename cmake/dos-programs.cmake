@@ -16,6 +16,14 @@ set(CMAKE_ASM-ATT_LINK_EXECUTABLE
     "${DOS_LINKER} -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET_BASE>.map <OBJECTS> -o <TARGET>.elf"
     "${DOS_OBJCOPY} -O binary <TARGET>.elf <TARGET>")
 
+# Each source goes through the C preprocessor (the C compiler's, with no macro predefined)
+# before as assembles what it wrote: so the .S files #include the .def tables that the C++
+# reads too, each row turned into the .equ, .byte or text lines of the macro they define for
+# it. (A comment line must then not read as a directive: no "# if", "# else", "# line 1".)
+set(CMAKE_ASM-ATT_COMPILE_OBJECT
+    "${CMAKE_C_COMPILER} -E -undef -x assembler-with-cpp <DEFINES> <INCLUDES> <SOURCE> -o <OBJECT>.s"
+    "<CMAKE_ASM-ATT_COMPILER> <INCLUDES> <FLAGS> -o <OBJECT> <OBJECT>.s")
+
 # The run-time, assembled once for every program.
 add_library(dos_runtime OBJECT
   ${DOS_RUNTIME_DIR}/display.S
@@ -25,11 +33,13 @@ add_library(dos_runtime OBJECT
 )
 
 # dos_assemble(TARGET): TARGET's .S sources assembled by as for 16-bit code in 32-bit objects,
-# with the run-time's interface (runtime.inc) on the include path.
+# with the run-time's interface (runtime.inc) and the source tree (the tables, as
+# "inlconv/steps.def") on the include path.
 function(dos_assemble target)
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} TARGET_DIRECTORY ${target} PROPERTIES LANGUAGE ASM-ATT)
-  target_compile_options(${target} PRIVATE --32 -I${DOS_RUNTIME_DIR})
+  target_include_directories(${target} PRIVATE ${DOS_RUNTIME_DIR} ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE --32)
   set_target_properties(${target} PROPERTIES LINKER_LANGUAGE ASM-ATT)
 endfunction()
 dos_assemble(dos_runtime)

@@ -162,8 +162,8 @@ setShape:
         int     $videoCall
 3:      ret
 
-# eraseBack: the cursor one place back (to column W of the line above from column 1; on
-# line 1 the line stays), a blank written there and the cursor left on it.
+# eraseBack: the cursor one place back (to column W of the line above from column 1;
+# on line 1 the line stays), a blank written there and the cursor left on it.
         .section .text.eraseBack, "ax"
 eraseBack:
         mov     cursorColumn, %al

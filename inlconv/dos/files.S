@@ -232,8 +232,8 @@ refuseReadOnly:
         jne     stepDosFailed
 2:      ret
 
-# refuseSerialPort: AL the serial port's device. Stops: 68 when the BIOS knows no such port,
-# else 64.
+# refuseSerialPort: AL the serial port's device. Stops: 68 when the BIOS knows no such
+# port, else 64.
 refuseSerialPort:
         sub     $deviceSerial1, %al
         cbw
