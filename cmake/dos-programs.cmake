@@ -24,6 +24,10 @@ set(CMAKE_ASM-ATT_COMPILE_OBJECT
     "${CMAKE_C_COMPILER} -E -undef -x assembler-with-cpp <DEFINES> <INCLUDES> <SOURCE> -o <OBJECT>.s"
     "<CMAKE_ASM-ATT_COMPILER> <INCLUDES> <FLAGS> -o <OBJECT> <OBJECT>.s")
 
+# The tables, which any source may include: neither as's .include nor the preprocessor's
+# #include is a dependency that CMake finds itself, so every source depends on each.
+file(GLOB DOS_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/*/*.def)
+
 # The run-time, assembled once for every program.
 add_library(dos_runtime OBJECT
   ${DOS_RUNTIME_DIR}/display.S
@@ -46,14 +50,15 @@ dos_assemble(dos_runtime)
 # as's .include is no dependency that CMake finds itself: each source names its include files.
 set_property(SOURCE ${DOS_RUNTIME_DIR}/display.S ${DOS_RUNTIME_DIR}/keyboard.S
              ${DOS_RUNTIME_DIR}/number.S ${DOS_RUNTIME_DIR}/start.S
-             APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
+             APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc ${DOS_TABLES})
 
 # add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.map) from the sources and the
 # run-time, in the binary folder of the calling directory. The program provides main.
 function(add_dos_program target name)
   add_executable(${target} ${ARGN} $<TARGET_OBJECTS:dos_runtime>)
   dos_assemble(${target})
-  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc)
+  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc
+                                                            ${DOS_TABLES})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()

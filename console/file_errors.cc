@@ -11,35 +11,19 @@ struct TableRow {
   int error;
 };
 
-// A fault that the device reports during a file operation.
+// A fault that the device reports during a file operation, and the error code of a failed
+// file operation (the rows of file_errors.def), each with the error of every other code.
 constexpr TableRow kDeviceFaultErrors[] = {
-    {0, 70},   // disk is write-protected
-    {1, 57},   // unknown unit
-    {2, 71},   // drive not ready
-    {4, 72},   // data error
-    {6, 72},   // seek error
-    {7, 72},   // unknown medium
-    {8, 72},   // sector not found
-    {9, 27},   // printer out of paper
-    {10, 72},  // write fault
-    {11, 72},  // read fault
-    {12, 57},  // general failure
+#define DEVICE_FAULT(name, code, error) {code, error},
+#include "console/file_errors.def"
 };
-constexpr int kOtherDeviceFault = 51;
-
-// The error code of a failed file operation.
 constexpr TableRow kOperationErrors[] = {
-    {2, 53},   // file not found
-    {3, 76},   // path not found
-    {4, 67},   // too many open files
-    {5, 75},   // access denied
-    {8, 7},    // not enough memory
-    {15, 53},  // invalid drive
-    {16, 75},  // attempt to remove the current directory
-    {17, 74},  // not the same device
-    {18, 53},  // no more files
+#define OPERATION_ERROR(name, code, error) {code, error},
+#include "console/file_errors.def"
 };
-constexpr int kOtherOperationError = 51;
+#define OTHER_DEVICE_FAULT(error) constexpr int kOtherDeviceFault = error;
+#define OTHER_OPERATION_ERROR(error) constexpr int kOtherOperationError = error;
+#include "console/file_errors.def"
 
 template <std::size_t N>
 int lookUp(const TableRow (&table)[N], int code, int otherwise) {

@@ -1,21 +1,14 @@
-// The two fixed tables that turn file-system failures into run-time error numbers.
+// The two fixed tables that turn file-system failures into run-time error numbers: the rows of
+// file_errors.def, which the DOS program's tables come from too.
 #pragma once
 
 namespace console {
 
-/// Device-fault codes the tables know by name.
-inline constexpr int kFaultWriteProtected = 0;
-inline constexpr int kFaultNotReady = 2;
-inline constexpr int kFaultOutOfPaper = 9;
-inline constexpr int kFaultGeneralFailure = 12;
-
-/// Operation error codes the tables know by name.
-inline constexpr int kCodeFileNotFound = 2;
-inline constexpr int kCodePathNotFound = 3;
-inline constexpr int kCodeTooManyOpenFiles = 4;
-inline constexpr int kCodeAccessDenied = 5;
-inline constexpr int kCodeNotEnoughMemory = 8;
-inline constexpr int kCodeNotSameDevice = 17;
+/// kFaultName: the device-fault code Name of file_errors.def's first table.
+#define DEVICE_FAULT(name, code, error) inline constexpr int kFault##name = code;
+/// kCodeName: the operation error code Name of file_errors.def's second table.
+#define OPERATION_ERROR(name, code, error) inline constexpr int kCode##name = code;
+#include "console/file_errors.def"
 
 /// The error number for a fault that the device itself reports (decides over the operation's code).
 int deviceFaultError(int faultCode);

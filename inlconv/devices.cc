@@ -22,9 +22,8 @@ std::string inCapitals(std::string_view name) {
 
 Device deviceOf(std::string_view name) {
   static constexpr std::pair<std::string_view, Device> kDevices[] = {
-      {"SCRN:", Device::kScreen},   {"NULL:", Device::kNull},     {"KYBD:", Device::kKeyboard},
-      {"LPT1:", Device::kPrinter1}, {"LPT2:", Device::kPrinter2}, {"LPT3:", Device::kPrinter3},
-      {"COM1:", Device::kSerial1},  {"COM2:", Device::kSerial2},
+#define DEVICE(name, text) {text, Device::k##name},
+#include "inlconv/devices.def"
   };
   for (const auto& [prefix, device] : kDevices) {
     if (equalIgnoringCase(name.substr(0, prefix.size()), prefix)) return device;

@@ -11,21 +11,16 @@ namespace inlconv {
 /// system's file functions ever took; the rest is dropped before anything looks at the name.
 std::string_view usedPart(std::string_view name);
 
-/// What a name stands for: a disk file, or the device its first five characters name.
+/// What a name stands for: a disk file, or the device its first five characters name (the
+/// rows of devices.def, in their order).
 enum class Device {
   kDisk,
-  kScreen,
-  kNull,
-  kKeyboard,
-  kPrinter1,
-  kPrinter2,
-  kPrinter3,
-  kSerial1,
-  kSerial2
+#define DEVICE(name, text) k##name,
+#include "inlconv/devices.def"
 };
 
-/// The device that `name` begins with ("SCRN:", "NULL:", "KYBD:", "LPT1:" to "LPT3:",
-/// "COM1:", "COM2:", letter case aside), or kDisk.
+/// The device that `name` begins with (a row of devices.def: "SCRN:", "NULL:", "KYBD:",
+/// "LPT1:" to "LPT3:", "COM1:", "COM2:", letter case aside), or kDisk.
 Device deviceOf(std::string_view name);
 
 /// Whether `device` is one of the printers.

@@ -9,7 +9,7 @@
         .code16
         .arch i8086
         .include "runtime.inc"
-        .include "inlconv.inc"
+#include "inlconv.inc"
 
 # The table of call sites that the "at" macro fills: every call of a per-byte routine stands
 # in this file, so the table is one piece, which siteFailed searches from here.

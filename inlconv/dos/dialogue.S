@@ -7,7 +7,7 @@
         .code16
         .arch i8086
         .include "runtime.inc"
-        .include "inlconv.inc"
+#include "inlconv.inc"
 
         .text
 

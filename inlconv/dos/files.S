@@ -13,7 +13,7 @@
         .code16
         .arch i8086
         .include "runtime.inc"
-        .include "inlconv.inc"
+#include "inlconv.inc"
 
         .text
 
@@ -329,40 +329,32 @@ closeHandle:
 1:      ret
 
         .section .rodata, "a"
-# The error number of each device fault code from 0, and of every other code.
+# The error number of each device fault code from 0, and of every DOS function's error code
+# from 0: dense byte tables of the rows of console/file_errors.def, every code without a row
+# (and every code beyond the last) getting its table's "every other code".
+#define OTHER_DEVICE_FAULT(error) .equ otherDeviceFault, error
+#define OTHER_OPERATION_ERROR(error) .equ otherOperationError, error
+#include "console/file_errors.def"
+
+# tableRow TABLE, CODE, ERROR, OTHER: the byte ERROR for CODE in the dense table at TABLE,
+# after the byte OTHER for each code without a row before it.
+        .macro  tableRow table, code, error, other
+        .if     \code < . - \table
+        .error  "the rows of console/file_errors.def out of ascending order"
+        .endif
+        .fill   \code - (. - \table), 1, \other
+        .byte   \error
+        .endm
+
 deviceFaultErrors:
-        .byte   70                      # 0 the disk is write-protected
-        .byte   57                      # 1 unknown unit
-        .byte   71                      # 2 drive not ready
-        .byte   51                      # 3 unknown command
-        .byte   72                      # 4 data error
-        .byte   51                      # 5 bad request
-        .byte   72                      # 6 seek error
-        .byte   72                      # 7 unknown medium
-        .byte   72                      # 8 sector not found
-        .byte   27                      # 9 printer out of paper
-        .byte   72                      # 10 write fault
-        .byte   72                      # 11 read fault
-        .byte   57                      # 12 general failure
+#define DEVICE_FAULT(name, code, error) tableRow deviceFaultErrors, code, error, otherDeviceFault
+#include "console/file_errors.def"
         .equ    deviceFaultCount, . - deviceFaultErrors
-        .equ    otherDeviceFault, 51
-# The error number of each error code of a DOS function from 0, and of every other code.
 operationErrors:
-        .byte   51                      # 0
-        .byte   51                      # 1 invalid function
-        .byte   53                      # 2 file not found
-        .byte   76                      # 3 path not found
-        .byte   67                      # 4 too many open files
-        .byte   75                      # 5 access denied
-        .byte   51, 51                  # 6, 7
-        .byte   7                       # 8 not enough memory
-        .byte   51, 51, 51, 51, 51, 51  # 9 to 14
-        .byte   53                      # 15 invalid drive
-        .byte   75                      # 16 attempt to remove the current directory
-        .byte   74                      # 17 not the same device
-        .byte   53                      # 18 no more files
+#define OPERATION_ERROR(name, code, error) \
+        tableRow operationErrors, code, error, otherOperationError
+#include "console/file_errors.def"
         .equ    operationErrorCount, . - operationErrors
-        .equ    otherOperationError, 51
 
 # The writer of each device, in the order of the device numbers.
 writers:

@@ -4,7 +4,7 @@
         .code16
         .arch i8086
         .include "runtime.inc"
-        .include "inlconv.inc"
+#include "inlconv.inc"
 
         .text
 
@@ -219,8 +219,10 @@ addPart:
 4:      ret
 
         .section .rodata, "a"
-deviceNames:                            # in the order of the device numbers from 1
-        .ascii  "SCRN:NULL:KYBD:LPT1:LPT2:LPT3:COM1:COM2:"
+deviceNames:                            # the rows of devices.def, five characters each
+#define DEVICE(name, text) .ascii text; .if . - deviceNames - 5 * device##name; \
+        .error "a name of inlconv/devices.def not of five characters"; .endif
+#include "inlconv/devices.def"
 
         .bss
         .globl  dosPath
