@@ -109,7 +109,7 @@ check_zip_text() {
 
 # check_error_list WHAT TEXT SYSTEM SOURCE_DIR: the error tables of TEXT (its DIAGNOSTICS
 # sections) list, each with its meaning, exactly the error numbers that SYSTEM's build
-# (linux, windows or dos) can produce, as tests/error_numbers.sh derives them from the code.
+# (linux, windows or dos) can produce, as tests/error_numbers.sh reads them from the tables.
 check_error_list() {
   check_eq "$1 lists every error number of the $3 build, each with its meaning" \
     "$(awk '/^[^ ]/ {table = ($1 == "DIAGNOSTICS")} table && /^ +[0-9]+ +[^ ]/ {print $1}' \
