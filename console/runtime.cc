@@ -11,6 +11,7 @@
 #include "console/display.h"
 #include "console/keyboard.h"
 #include "console/process.h"
+#include "console/texts.h"
 
 namespace console {
 namespace {
@@ -36,7 +37,7 @@ RunTimeState runTime;
 // The start-up failure when the system cannot give the memory the run needs: the message at
 // the cursor, with no line end before or after it.
 [[noreturn]] void failForMemory() {
-  openDisplay().writeCells("Program too big to fit in memory");
+  openDisplay().writeCells(text::kTooBig);
   openDisplay().finish();
   giveConsoleBack();
   std::_Exit(0);
@@ -97,9 +98,9 @@ std::int16_t storeInteger(std::int64_t value, int position) {
 void writeErrorMessage(Screen& screen, int errorNumber, std::int32_t position) {
   // Whatever the column, the message starts on the next line; there is no fit test.
   screen.endLine();
-  screen.writeWrapped("Error");
+  screen.writeWrapped(text::kError);
   screen.writeWrapped(numberText(errorNumber) + " ");
-  screen.writeWrapped(" at pgm-ctr:");
+  screen.writeWrapped(text::kAt);
   screen.writeWrapped(numberText(position) + " ");
 }
 

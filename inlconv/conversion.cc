@@ -4,6 +4,7 @@
 #include "inlconv/files.h"
 #include "inlconv/include_writer.h"
 #include "inlconv/positions.h"
+#include "inlconv/texts.h"
 
 namespace inlconv {
 
@@ -14,9 +15,9 @@ void writeIncludeFile(const std::string& nameIn, const std::string& nameOut) {
   IncludeFile include = IncludeFile::create(nameOut, input, position::kCreateInclude);
   writeIncludeItems(byteCount, input, include);
   closeFiles(input, include, position::kCloseFiles);
-  console::printText("Conversion is complete. ");
+  console::printText(text::kComplete);
   console::printNumber(byteCount);
-  console::printText(" bytes read.");
+  console::printText(text::kBytesRead);
   console::endLine();
 }
 

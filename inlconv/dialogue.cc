@@ -8,24 +8,12 @@
 #include "console/text.h"
 #include "inlconv/errors.h"
 #include "inlconv/positions.h"
+#include "inlconv/texts.h"
 
 namespace inlconv {
 namespace {
 
 constexpr std::size_t kLongestEntry = 255;
-
-constexpr std::string_view kHelpText[] = {
-    "This program will convert COM files to $INCLUDE files",
-    "for use with Mirel BASIC.  The default file type of",
-    "the source file is COM.  The default file type of the",
-    "output file is INC.  You may override either default",
-    "by entering a spacific file type specification.",
-    "If you enter no name for the output file, it will be",
-    "named the same as the input file, but will have a file",
-    "type specification of INC.",
-};
-constexpr std::string_view kInputPrompt = "Enter the name of the file to convert: ";
-constexpr std::string_view kOutputPrompt = "Enter the name of the desired output file: ";
 
 }  // namespace
 
@@ -115,14 +103,14 @@ std::string promptLine(std::string_view prompt, int position) {
 void completeNames(FileNames& names) {
   // A "." only as the first character counts as no file type: the threshold is 2, not 1.
   if (console::findText(names.nameIn, ".") < 2) {
-    names.nameIn = console::joinText(names.nameIn, ".COM", position::kInputType);
+    names.nameIn = console::joinText(names.nameIn, text::kInputType, position::kInputType);
   }
   if (names.nameOut.empty()) {
     std::size_t dot = console::findText(names.nameIn, ".");
     std::string stem = console::leftText(names.nameIn, dot, position::kDerivedStem);
-    names.nameOut = console::joinText(stem, "INC", position::kDerivedType);
+    names.nameOut = console::joinText(stem, text::kIncludeType.substr(1), position::kDerivedType);
   } else if (console::findText(names.nameOut, ".") < 2) {
-    names.nameOut = console::joinText(names.nameOut, ".INC", position::kOutputType);
+    names.nameOut = console::joinText(names.nameOut, text::kIncludeType, position::kOutputType);
   }
 }
 
@@ -133,14 +121,14 @@ FileNames settleFileNames() {
   // that keys typed while the help text is shown are held for the line reader, not echoed.
   if (names.nameIn.empty()) console::takeKeyboard();
   while (names.nameIn.empty()) {
-    for (std::string_view line : kHelpText) {
+    for (std::string_view line : text::kHelp) {
       console::printText(line);
       console::endLine();
     }
-    names.nameIn = promptLine(kInputPrompt, position::kInputEntry);
+    names.nameIn = promptLine(text::kInputPrompt, position::kInputEntry);
   }
   if (commandTail(console::programArguments(), position::kSecondTail).empty()) {
-    names.nameOut = promptLine(kOutputPrompt, position::kOutputEntry);
+    names.nameOut = promptLine(text::kOutputPrompt, position::kOutputEntry);
   }
   console::giveKeyboardBack();
   completeNames(names);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "inlconv/positions.h"
+#include "inlconv/texts.h"
 
 namespace inlconv {
 
@@ -28,18 +29,18 @@ void writeIncludeItems(std::int16_t byteCount, Input& input, Include& include) {
       // Adds nothing to a file, but it is the step at which a KYBD: include file fails.
       include.writeItem("", position::kLoopEmptyItem);
       include.writeLineEnd(position::kLoopLineEnd);
-      include.writeItem("$INLINE ", position::kLoopInline);
+      include.writeItem(text::kInline, position::kLoopInline);
     }
-    include.writeItem("&H", position::kLoopPrefix);
+    include.writeItem(text::kHexPrefix, position::kLoopPrefix);
     include.writeItem(hexText(byteValue, position::kLoopHexText), position::kLoopHexItem);
-    if ((byteIndex - 1) % 5 != 4) include.writeItem(",", position::kLoopComma);
+    if ((byteIndex - 1) % 5 != 4) include.writeItem(text::kComma, position::kLoopComma);
   }
   int byteValue = input.readInputByte(byteCount, position::kLastRead);
   if ((byteCount - 1) % 5 == 0) {
     include.writeLineEnd(position::kLastLineEnd);
-    include.writeItem("$INLINE ", position::kLastInline);
+    include.writeItem(text::kInline, position::kLastInline);
   }
-  include.writeItem("&H", position::kLastPrefix);
+  include.writeItem(text::kHexPrefix, position::kLastPrefix);
   include.writeItem(hexText(byteValue, position::kLastHexText), position::kLastHexItem);
   include.writeLineEnd(position::kFinalLineEnd);
 }

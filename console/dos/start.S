@@ -291,11 +291,14 @@ vectorNumbers:                          # in the order they are set; given back 
 handlers:                               # right after the numbers: the start-up reads on into it
         .word   breakKey, keyboardBreak, deviceFaultHandler
         .word   divisionFault, overflowFault, coprocessorFault
+# The texts of console/texts.def: textName FORM assembles the text Name with FORM.
+#define TEXT(name, string) .macro text##name form; \form string; .endm
+#include "console/texts.def"
 tooOldDos:
-        .ascii  "Requires DOS #2.XX/3.XX"
+        textTooOldDos .ascii
         .equ    tooOldDosLength, . - tooOldDos
 tooBig:
-        .ascii  "Program too big to fit in memory"
+        textTooBig .ascii
         .equ    tooBigLength, . - tooBig
 snowEntry:
         .ascii  "CGASNOWCHK="
@@ -304,10 +307,10 @@ coprocessorEntry:
 
         .section .rodata.errorTexts, "a"
 errorText:
-        .ascii  "Error"
+        textError .ascii
         .equ    errorTextLength, . - errorText
 atText:
-        .ascii  " at pgm-ctr:"
+        textAt .ascii
         .equ    atTextLength, . - atText
 
 # The run-time's state, in the image: start-up writes some of it before the memory is known.

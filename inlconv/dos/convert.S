@@ -136,12 +136,12 @@ lastInGroup:
 
         .section .rodata, "a"
 inlineText:
-        .ascii  "$INLINE "
+        textInline .ascii
         .equ    inlineLength, . - inlineText
 prefixText:
-        .ascii  "&H"
+        textHexPrefix .ascii
 commaText:
-        .ascii  ","
+        textComma .ascii
 hexPairs:                               # "00" to "FF"
         .irp    high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
         .irp    low, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
@@ -149,9 +149,9 @@ hexPairs:                               # "00" to "FF"
         .endr
         .endr
 completeText:
-        countedText "Conversion is complete. "
+        textComplete countedText
 bytesReadText:
-        countedText " bytes read."
+        textBytesRead countedText
 
         .bss
 byteCount:

@@ -152,22 +152,21 @@ appendText:
         ret
 
         .section .rodata, "a"
-# The help text, a counted text a line; a 0 length ends it.
+# The help text (the rows of texts.def), a counted text a line; a 0 length ends it.
 helpText:
-        .irp    line, "This program will convert COM files to $INCLUDE files", "for use with Mirel BASIC.  The default file type of", "the source file is COM.  The default file type of the", "output file is INC.  You may override either default", "by entering a spacific file type specification.", "If you enter no name for the output file, it will be", "named the same as the input file, but will have a file", "type specification of INC."
-        countedText "\line"
-        .endr
+#define HELP_LINE(line) countedText line
+#include "inlconv/texts.def"
         .byte   0
 inputPrompt:
-        .ascii  "Enter the name of the file to convert: "
+        textInputPrompt .ascii
         .equ    inputPromptLength, . - inputPrompt
 outputPrompt:
-        .ascii  "Enter the name of the desired output file: "
+        textOutputPrompt .ascii
         .equ    outputPromptLength, . - outputPrompt
 comType:
-        .ascii  ".COM"
+        textInputType .ascii
 incType:
-        .ascii  ".INC"
+        textIncludeType .ascii
 
         .bss
         .globl  nameIn, nameInLength, nameOut, nameOutLength

@@ -27,14 +27,17 @@ main:
 1:      call    printCounted
         jmp     endLine                 # and back: the run-time ends the program
 
-# The report's texts, each with its length before it.
+# The report's texts (the rows of texts.def), each with its length before it: textName FORM
+# assembles the text Name with FORM.
+#define TEXT(name, string) .macro text##name form; \form string; .endm
+#include "procprobe/texts.def"
         .section .rodata, "a"
 yourCpu:
-        countedText "Your CPU is an [80"
+        textYourCpu countedText
 slash88:
-        countedText "/88"
+        textSlash88 countedText
 closingBracket:
-        countedText "]"
+        textClosingBracket countedText
 
         .bss
         .balign 2
