@@ -8,7 +8,7 @@
 namespace console {
 namespace {
 
-// fstat(2), again when a signal interrupts it; false when it fails.
+// fstat(2), again when a signal interrupts it; false when it fails, and nothing is known.
 bool statOf(int fd, struct stat& seen) {
   return retryInterrupted([&] { return fstat(fd, &seen); }) == 0;
 }
@@ -17,16 +17,17 @@ bool statOf(int fd, struct stat& seen) {
 
 int closeFile(int fd) { return ::close(fd); }
 
-bool isRegularFile(int fd) {
+Answer isRegularFile(int fd) {
   struct stat seen {};
-  return statOf(fd, seen) && S_ISREG(seen.st_mode);
+  if (!statOf(fd, seen)) return Answer::kCannotTell;
+  return S_ISREG(seen.st_mode) ? Answer::kYes : Answer::kNo;
 }
 
-bool isSameFile(int first, int second) {
+Answer isSameFile(int first, int second) {
   struct stat one {
   }, other{};
-  return statOf(first, one) && statOf(second, other) && one.st_dev == other.st_dev &&
-         one.st_ino == other.st_ino;
+  if (!statOf(first, one) || !statOf(second, other)) return Answer::kCannotTell;
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino ? Answer::kYes : Answer::kNo;
 }
 
 }  // namespace console
