@@ -27,7 +27,8 @@ DWORD typeOf(HANDLE handle) {
 
 // Whether the system could not tell the type that typeOf has just given.
 bool typeUnknown(HANDLE handle, DWORD type) {
-  return type == FILE_TYPE_UNKNOWN && (handle == INVALID_HANDLE_VALUE || GetLastError() != NO_ERROR);
+  return type == FILE_TYPE_UNKNOWN &&
+         (handle == INVALID_HANDLE_VALUE || GetLastError() != NO_ERROR);
 }
 
 // The identity of the disk file on `fd`: kNo when it is none, kCannotTell when the system

@@ -6,8 +6,8 @@
 // regular file, which may turn out to be the input or the include file (`inlconv six.com >
 // six.INC`, `>> six.com`), the text is held back until the end of the run and then dropped
 // if the program named or opened that very file, or handed over whole if it did not. Where
-// the system cannot tell (a status call fails), the file is taken for the program's own. No one watches a
-// regular file while the program runs, so nothing is seen later than it would have been.
+// the system cannot tell (a status call fails), the file is taken for the program's own. No one
+// watches a regular file while the program runs, so nothing is seen later than it would have been.
 // Nothing goes to such a file before the end, whatever the amount: a runaway dialogue (a
 // script of endless empty entries) keeps its last kMostHeldBytes, in a buffer of that fixed
 // size made at the start, and its older text is dropped. The text held is what the run's end
