@@ -130,6 +130,7 @@ if [[ ${runner[0]:-} == *wine* ]]; then
   done <<EOF_CMD
 onto the include file|inlconv.exe six.com > six.INC|$six_hex|
 added to the input|inlconv.exe six.com >> six.com|$six_hex|
+a read-only input, onto the include file|attrib +r six.com & inlconv.exe six.com > six.INC|$six_hex|
 EOF_CMD
 fi
 
