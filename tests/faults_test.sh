@@ -196,9 +196,10 @@ rm -f six.INC log.txt
 
 # A check of standard output or of a file of the program's own that cannot tell (its status
 # call failing, the look at a named file failing) takes the file for the program's own: with
-# standard output onto the include file or added to the input, every call of either kind
-# failing in turn leaves the include file a prefix of its text and the input unchanged, and
-# no console text in either.
+# standard output onto the include file or added to the input, the calls of either kind
+# failing from each one on (so that no later check makes up for the one that failed) leave
+# the include file a prefix of its text and the input unchanged, with no console text in
+# either.
 #   CALL LAST (the calls tried are 1 to LAST, more than a run makes)
 checks="
 newfstatat 40
@@ -211,20 +212,28 @@ while read -r call last; do
       rm -f six.INC
       # shellcheck disable=SC2094 # the point is that the output is the input
       if [[ $output == six.INC ]]; then
-        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when" \
+        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when+" \
           "$inlconv" six.com </dev/null >six.INC 2>/dev/null
       else
-        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when" \
+        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when+" \
           "$inlconv" six.com </dev/null >>six.com 2>/dev/null
       fi
-      what="$call failing at its call $when, the output onto $output"
+      what="$call failing from its call $when on, the output onto $output"
       [[ ! -e six.INC || $six_include_hex == "$(hex six.INC)"* ]] || fail "$what: the include file is no prefix"
       check_eq "$what: the input is unchanged" "$(hex six.com)" "$six_hex"
       six six.com
     done
   done
 done <<<"$checks"
+# Standard output's own status unknown: it cannot be told from the program's files, and even
+# a log file gets nothing.
 rm -f six.INC
+# shellcheck disable=SC2094 # strace reads no log
+strace -f -qq -o /dev/null -P log.txt -e trace=newfstatat -e inject=newfstatat:error=EIO:when=1 \
+  "$inlconv" six.com </dev/null >log.txt 2>/dev/null
+check_eq "standard output's status unknown: exit 0, nothing in it" "$?/$(wc -c <log.txt)" "0/0"
+check_eq "standard output's status unknown: the include file" "$(hex six.INC)" "$six_include_hex"
+rm -f six.INC log.txt
 
 # A second ending signal while the first one's handler hands the held text over, or while the
 # normal end does: the log keeps the last 256 KiB of the text, as a pipe got it, the newest
