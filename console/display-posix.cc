@@ -157,6 +157,8 @@ void sendHeldText() {
   if (streamDisplay) streamDisplay->finish();
 }
 
+void writeWithoutMemory(std::string_view message) { writeDisplay(message); }
+
 Display& openDisplay() {
   if (terminalDisplay) return *terminalDisplay;
   if (streamDisplay) return *streamDisplay;

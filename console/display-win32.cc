@@ -150,6 +150,19 @@ Display& openDisplay() {
   return streamDisplay.emplace(80, "\r\n", isRegularFile(kDisplayFd));
 }
 
+void writeWithoutMemory(std::string_view message) {
+  HANDLE out = handleOf(kDisplayFd);
+  bool console = isConsoleHandle(out);
+  while (!message.empty()) {
+    DWORD written = 0;
+    auto length = static_cast<DWORD>(message.size());
+    bool sent = console ? WriteConsoleA(out, message.data(), length, &written, nullptr) != 0
+                        : WriteFile(out, message.data(), length, &written, nullptr) != 0;
+    if (!sent || written == 0) return;
+    message.remove_prefix(written);
+  }
+}
+
 void giveDisplayBack() {
   if (!consoleState.outputTaken) return;
   HANDLE out = handleOf(kDisplayFd);

@@ -49,9 +49,16 @@ class Display {
   /// 0 or 1), where the display can move it.
   virtual void moveCursor(int columns, int lines) = 0;
 
-  /// Told of every file the program opens (`fd`), so that console text never lands in the
-  /// program's own files: a display whose output is that very file shows nothing from then on.
+  /// Told of every file of the program's own (`fd`, open on it), once its name is settled and
+  /// again when it is opened, so that console text never lands in one: a display whose output
+  /// is that very file, or cannot be told from it, shows nothing from then on.
   virtual void programFileOpened(int fd) { (void)fd; }
+  /// Told of a file of the program's own that cannot be looked at: a display whose output is a
+  /// file cannot tell it from its own output and shows nothing from then on.
+  virtual void programFileUnseen() {}
+  /// Whether the display holds its text back for a file, which may turn out to be one of the
+  /// program's own; only such a display needs to hear of those files before they are opened.
+  virtual bool holdsText() const { return false; }
   /// The end of the run: text that the display held back is handed over now.
   virtual void finish() {}
 };
@@ -64,6 +71,12 @@ Display& openDisplay();
 /// hidden cursor shown again, and on Windows the console output's modes, cursor shape and
 /// attribute as found. One of the steps of `giveConsoleBack` (process.h). Async-signal-safe.
 void giveDisplayBack();
+
+/// The platform's: writes `message`, plain ASCII, at the cursor straight to standard output,
+/// making no display and allocating nothing: the start-up failure when memory runs out, which
+/// has no memory to make a display with. Whatever the output is (a console, a pipe, a file),
+/// it gets the message.
+void writeWithoutMemory(std::string_view message);
 
 /// The platform's where a signal can end the run (POSIX systems): hands the console text held
 /// for a regular file over now, unless that file is one of the program's own, so that such a

@@ -9,16 +9,18 @@ namespace console {
 
 int closeFile(int fd) { return ::close(fd); }
 
-bool isRegularFile(int fd) {
+Answer isRegularFile(int fd) {
   struct stat seen {};
-  return fstatRetrying(fd, seen) == 0 && S_ISREG(seen.st_mode);
+  if (fstatRetrying(fd, seen) != 0) return Answer::kCannotTell;
+  return S_ISREG(seen.st_mode) ? Answer::kYes : Answer::kNo;
 }
 
-bool isSameFile(int first, int second) {
+Answer isSameFile(int first, int second) {
   struct stat one {
   }, other{};
-  return fstatRetrying(first, one) == 0 && fstatRetrying(second, other) == 0 &&
-         one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+  if (fstatRetrying(first, one) != 0 || fstatRetrying(second, other) != 0)
+    return Answer::kCannotTell;
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino ? Answer::kYes : Answer::kNo;
 }
 
 }  // namespace console

@@ -1,8 +1,10 @@
 // The process on POSIX systems: the standard descriptors and the signals made fit for the
 // run, the terminal given back on exit and before the default action of the signals that end
 // the process (SIGINT, SIGTERM, SIGHUP and SIGQUIT; those ignored at start stay ignored),
-// after the console text held for a regular file has been handed over.
+// after the console text held for a regular file has been handed over; the other ending
+// signals are held off while that text goes, so that a second one cannot cut it short.
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,6 +24,14 @@ constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 bool ignoredAtStart(int signal) {
   struct sigaction current {};
   return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+// The signals that end the process, as a set.
+sigset_t fatalSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kFatalSignals) sigaddset(&set, signal);
+  return set;
 }
 
 void onFatalSignal(int signal) {
@@ -59,6 +69,14 @@ void prepareProcess() {
   signal(SIGXFSZ, SIG_IGN);
 }
 
+void handOverHeldText() {
+  sigset_t ending = fatalSignals();
+  sigset_t before;
+  bool held = pthread_sigmask(SIG_BLOCK, &ending, &before) == 0;
+  openDisplay().finish();
+  if (held) pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 void installConsoleGuards() {
   if (consoleState.guardsInstalled) return;
   consoleState.guardsInstalled = true;
@@ -68,7 +86,9 @@ void installConsoleGuards() {
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigemptyset(&action.sa_mask);
+    // A second ending signal waits until this one's handler is done: it would end the process
+    // with the held text only partly handed over.
+    action.sa_mask = fatalSignals();
     sigaction(signal, &action, nullptr);
   }
   consoleState.suspendHandled = !ignoredAtStart(SIGTSTP);

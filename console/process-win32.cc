@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "console/console-win32.h"
+#include "console/display.h"
 #include "console/process.h"
 
 namespace console {
@@ -33,6 +34,12 @@ void prepareProcess() {
   }
   // No dialogue of the system's own about a device fault: the failing call reports it.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+void handOverHeldText() {
+  // The system's control handler ends the process from a thread of its own, without the held
+  // text: there is nothing to hold off.
+  openDisplay().finish();
 }
 
 void installConsoleGuards() {

@@ -20,6 +20,11 @@ std::size_t workingStorageBytes();
 /// the process (signals, Ctrl-Break, a closed window), before the system's own action goes on.
 void installConsoleGuards();
 
+/// The platform's: hands over the console text held for a regular file (the display's
+/// `finish`), with the signals that end the process held off meanwhile, so that none cuts it
+/// short; one that came meanwhile takes effect afterwards.
+void handOverHeldText();
+
 /// Gives back everything taken over for the run, step by step, each step the seam's own: the
 /// display's (`giveDisplayBack`: a hidden cursor, the console output's modes) and the
 /// keyboard's (`giveKeyboardModesBack`). Async-signal-safe; what could not be given back is

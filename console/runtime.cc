@@ -35,10 +35,11 @@ struct RunTimeState {
 RunTimeState runTime;
 
 // The start-up failure when the system cannot give the memory the run needs: the message at
-// the cursor, with no line end before or after it.
+// the cursor, with no line end before or after it. Nothing on the way allocates: no display
+// is made (a file's display would need its buffer), and no allocation can come back here.
 [[noreturn]] void failForMemory() {
-  openDisplay().writeCells(text::kTooBig);
-  openDisplay().finish();
+  std::set_new_handler(nullptr);
+  writeWithoutMemory(text::kTooBig);
   giveConsoleBack();
   std::_Exit(0);
 }
@@ -113,7 +114,7 @@ void runtimeErrorStop(int errorNumber, int position) {
 }
 
 void endProgram() {
-  openDisplay().finish();
+  handOverHeldText();
   closeEveryOpenFile();
   giveConsoleBack();
   std::free(runTime.workingStorage);
@@ -127,6 +128,12 @@ void registerOpenFile(int fd) {
   // The console's text must not land in a file of the program's own.
   openDisplay().programFileOpened(fd);
 }
+
+bool consoleHoldsText() { return openDisplay().holdsText(); }
+
+void programFileNamed(int fd) { openDisplay().programFileOpened(fd); }
+
+void programFileUnseen() { openDisplay().programFileUnseen(); }
 
 int closeOpenFile(int fd) {
   std::replace(std::begin(runTime.openFiles), std::end(runTime.openFiles), fd, -1);

@@ -13,11 +13,12 @@ constexpr sig_atomic_t kRingBytes = static_cast<sig_atomic_t>(StreamDisplay::kMo
 
 }  // namespace
 
-StreamDisplay::StreamDisplay(int width, std::string_view lineEnd, bool holdsText)
+StreamDisplay::StreamDisplay(int width, std::string_view lineEnd, Answer regularFile)
     : width_(width),
       lineEnd_(lineEnd),
-      holding_(holdsText),
-      ring_(holdsText ? std::make_unique<char[]>(kMostHeldBytes) : nullptr) {}
+      holding_(regularFile != Answer::kNo),
+      dropping_(regularFile == Answer::kCannotTell),
+      ring_(regularFile == Answer::kYes ? std::make_unique<char[]>(kMostHeldBytes) : nullptr) {}
 
 void StreamDisplay::eraseBack(bool) {
   // The same three bytes at the left edge too: a stream has no line above to go back to, and
@@ -25,11 +26,19 @@ void StreamDisplay::eraseBack(bool) {
   emit("\b \b");
 }
 
-bool StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, kDisplayFd); }
+Answer StreamDisplay::isOutputFile(int fd) const { return isSameFile(fd, kDisplayFd); }
 
 void StreamDisplay::programFileOpened(int fd) {
-  if (!holding_ || !isOutputFile(fd)) return;
-  // Standard output is the input or the include file: its text would overwrite or grow it.
+  // Standard output is the input or the include file, or may be: its text would overwrite or
+  // grow it.
+  if (holding_ && isOutputFile(fd) != Answer::kNo) dropText();
+}
+
+void StreamDisplay::programFileUnseen() {
+  if (holding_) dropText();
+}
+
+void StreamDisplay::dropText() {
   dropping_ = 1;
   heldBytes_ = 0;
 }

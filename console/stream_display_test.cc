@@ -7,15 +7,19 @@
 namespace console {
 namespace {
 
-// A regular file whose bytes are caught; descriptor 7 stands for the output file itself.
+// A regular file whose bytes are caught; descriptor 7 stands for the output file itself, and
+// descriptor 9 for a file that cannot be looked at.
 class HeldStream : public StreamDisplay {
  public:
-  HeldStream() : StreamDisplay(80, "\n", true) {}
+  HeldStream() : StreamDisplay(80, "\n", Answer::kYes) {}
   std::string bytes;
 
  protected:
   void send(std::string_view sent) override { bytes.append(sent); }
-  bool isOutputFile(int fd) const override { return fd == 7; }
+  Answer isOutputFile(int fd) const override {
+    if (fd == 9) return Answer::kCannotTell;
+    return fd == 7 ? Answer::kYes : Answer::kNo;
+  }
 };
 
 TEST(StreamDisplay, TextForARegularFileWaitsForTheEndOfTheRun) {
@@ -37,6 +41,49 @@ TEST(StreamDisplay, TextForTheProgramsOwnFileIsDropped) {
   stream.writeCells("report");
   stream.finish();
   EXPECT_EQ(stream.bytes, "");
+}
+
+TEST(StreamDisplay, AFileThatCannotBeToldFromTheOutputIsTakenForItAndTheTextDropped) {
+  HeldStream looked;
+  looked.writeCells("help");
+  looked.programFileOpened(9);
+  looked.finish();
+  EXPECT_EQ(looked.bytes, "");
+  HeldStream unseen;
+  unseen.writeCells("help");
+  unseen.programFileUnseen();
+  unseen.finish();
+  EXPECT_EQ(unseen.bytes, "");
+}
+
+TEST(StreamDisplay, OutputThatCannotBeToldFromAFileGetsNoText) {
+  class UnknownStream : public StreamDisplay {
+   public:
+    UnknownStream() : StreamDisplay(80, "\n", Answer::kCannotTell) {}
+    std::string bytes;
+
+   protected:
+    void send(std::string_view sent) override { bytes.append(sent); }
+  } stream;
+  stream.writeCells("help");
+  stream.finish();
+  stream.writeCells("after");
+  EXPECT_EQ(stream.bytes, "");
+}
+
+TEST(StreamDisplay, APipeIsNoFileOfTheProgramsOwn) {
+  class Pipe : public StreamDisplay {
+   public:
+    Pipe() : StreamDisplay(80, "\n") {}
+    std::string bytes;
+
+   protected:
+    void send(std::string_view sent) override { bytes.append(sent); }
+  } stream;
+  stream.programFileUnseen();
+  stream.writeCells("report");
+  EXPECT_EQ(stream.bytes, "report");
+  EXPECT_FALSE(stream.holdsText());
 }
 
 TEST(StreamDisplay, KeepsTheLastOfALongTextAndSendsNothingBeforeTheEnd) {

@@ -4,9 +4,11 @@
 #include <span>
 
 #include "console/keyboard.h"
+#include "console/open_files.h"
 #include "console/runtime.h"
 #include "console/text.h"
 #include "inlconv/errors.h"
+#include "inlconv/own_names.h"
 #include "inlconv/positions.h"
 #include "inlconv/texts.h"
 
@@ -114,9 +116,25 @@ void completeNames(FileNames& names) {
   }
 }
 
+namespace {
+
+// The names settled so far are the program's own from now on (own_names.h): the input's, and
+// the include file's when `includeSettled`, each as completeNames makes it.
+void claimNames(const FileNames& names, bool includeSettled) {
+  if (!console::consoleHoldsText() || names.nameIn.empty()) return;
+  FileNames completed = names;
+  completeNames(completed);
+  claimFileName(completed.nameIn);
+  if (includeSettled) claimFileName(completed.nameOut);
+}
+
+}  // namespace
+
 FileNames settleFileNames() {
   FileNames names;
   names.nameIn = commandTail(console::programArguments(), position::kFirstTail);
+  // A name on the command line settles both names at once: the include's is derived.
+  claimNames(names, !names.nameIn.empty());
   // The keyboard is taken from the first prompt's help text to the end of the dialogue, so
   // that keys typed while the help text is shown are held for the line reader, not echoed.
   if (names.nameIn.empty()) console::takeKeyboard();
@@ -126,9 +144,11 @@ FileNames settleFileNames() {
       console::endLine();
     }
     names.nameIn = promptLine(text::kInputPrompt, position::kInputEntry);
+    claimNames(names, false);
   }
   if (commandTail(console::programArguments(), position::kSecondTail).empty()) {
     names.nameOut = promptLine(text::kOutputPrompt, position::kOutputEntry);
+    claimNames(names, true);
   }
   console::giveKeyboardBack();
   completeNames(names);

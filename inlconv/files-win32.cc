@@ -23,11 +23,12 @@
 #include <string>
 
 #include "console/console-win32.h"
-#include "console/display.h"
 #include "console/file_errors.h"
+#include "console/open_files.h"
 #include "console/runtime.h"
 #include "console/wide_text.h"
 #include "inlconv/files.h"
+#include "inlconv/own_names.h"
 
 namespace inlconv {
 namespace {
@@ -60,25 +61,34 @@ HANDLE openHandle(const std::wstring& name, DWORD access, DWORD disposition) {
 // Whether `handle` is a file on a disk, not a device the system knows by name.
 bool isDiskFile(HANDLE handle) { return GetFileType(handle) == FILE_TYPE_DISK; }
 
-// After a failed opening of `path`: the file may still be standard output's, redirected there
-// by the command interpreter, whose handle shares no writing (`inlconv x.com > x.INC`, `>>
-// x.com`). It is looked at through an opening with no access rights, which no sharing
-// refuses, so that the console's text is dropped as for a file the program opened, and the
-// file that the program could not open stays as it is. The failure's code is kept.
-void noteUnopenedFile(const std::wstring& path) {
+// Tells the console of the file `path`, looked at through an opening with no access rights,
+// which no sharing refuses: the command interpreter's handle of a redirection shares no
+// writing (`inlconv x.com > x.INC`, `>> x.com`), so the program's own opening of that file may
+// fail, and it is still known as standard output's. A file that is not there cannot be
+// standard output's; one that is there but cannot be looked at is told as unseen. The last
+// error stays as it was.
+void lookAtFile(const std::wstring& path) {
   DWORD failure = GetLastError();
   HANDLE seen = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (seen != INVALID_HANDLE_VALUE) {
-    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(seen), 0);
-    if (fd >= 0) {
-      console::openDisplay().programFileOpened(fd);
-      _close(fd);
-    } else {
-      CloseHandle(seen);
-    }
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  int fd = seen != INVALID_HANDLE_VALUE ? _open_osfhandle(reinterpret_cast<intptr_t>(seen), 0) : -1;
+  if (fd >= 0) {
+    console::programFileNamed(fd);
+    _close(fd);
+  } else if (seen != INVALID_HANDLE_VALUE) {
+    CloseHandle(seen);
+    console::programFileUnseen();
+  } else if (DWORD why = GetLastError(); why != ERROR_FILE_NOT_FOUND &&
+                                         why != ERROR_PATH_NOT_FOUND && why != ERROR_INVALID_NAME) {
+    console::programFileUnseen();
   }
   SetLastError(failure);
+}
+
+// After a failed opening of `path`: the file may still be standard output's, and the file
+// that the program could not open stays as it is. The failure's code is kept.
+void noteUnopenedFile(const std::wstring& path) {
+  if (console::consoleHoldsText()) lookAtFile(path);
 }
 
 // The name for the wide file calls: `name` in UTF-16, or its full path with the long-path
@@ -142,6 +152,8 @@ void refuseSerialPort(Device port, int position) {
   bool present = QueryDosDeviceA(device.c_str(), target, sizeof target) != 0;
   console::runtimeErrorStop(present ? kErrorSerialSettings : kErrorNoSerialPort, position);
 }
+
+void claimDiskFile(std::string_view name) { lookAtFile(systemName(name)); }
 
 int InputFile::openDisk(std::string_view name, int position) {
   std::wstring path = systemName(name);

@@ -194,6 +194,74 @@ while read -r how output; do
 done <<<"$signal_ends"
 rm -f six.INC log.txt
 
+# A check of standard output or of a file of the program's own that cannot tell (its status
+# call failing, the look at a named file failing) takes the file for the program's own: with
+# standard output onto the include file or added to the input, the calls of either kind
+# failing from each one on (so that no later check makes up for the one that failed) leave
+# the include file a prefix of its text and the input unchanged, with no console text in
+# either.
+#   CALL LAST (the calls tried are 1 to LAST, more than a run makes)
+checks="
+newfstatat 40
+openat     20
+"
+while read -r call last; do
+  [[ -n $call ]] || continue
+  for ((when = 1; when <= last; when++)); do
+    for output in six.INC six.com; do
+      rm -f six.INC
+      # shellcheck disable=SC2094 # the point is that the output is the input
+      if [[ $output == six.INC ]]; then
+        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when+" \
+          "$inlconv" six.com </dev/null >six.INC 2>/dev/null
+      else
+        strace -f -qq -o /dev/null -e trace="$call" -e inject="$call:error=EIO:when=$when+" \
+          "$inlconv" six.com </dev/null >>six.com 2>/dev/null
+      fi
+      what="$call failing from its call $when on, the output onto $output"
+      [[ ! -e six.INC || $six_include_hex == "$(hex six.INC)"* ]] || fail "$what: the include file is no prefix"
+      check_eq "$what: the input is unchanged" "$(hex six.com)" "$six_hex"
+      six six.com
+    done
+  done
+done <<<"$checks"
+# Standard output's own status unknown: it cannot be told from the program's files, and even
+# a log file gets nothing.
+rm -f six.INC
+# shellcheck disable=SC2094 # strace reads no log
+strace -f -qq -o /dev/null -P log.txt -e trace=newfstatat -e inject=newfstatat:error=EIO:when=1 \
+  "$inlconv" six.com </dev/null >log.txt 2>/dev/null
+check_eq "standard output's status unknown: exit 0, nothing in it" "$?/$(wc -c <log.txt)" "0/0"
+check_eq "standard output's status unknown: the include file" "$(hex six.INC)" "$six_include_hex"
+rm -f six.INC log.txt
+
+# A second ending signal while the first one's handler hands the held text over, or while the
+# normal end does: the log keeps the last 256 KiB of the text, as a pipe got it, the newest
+# (the dialogue's end) among them. The dialogue of 700 empty entries makes far more than
+# that, so the held text goes in two writes, the ring's older part first; the second signal
+# comes at the first.
+#   WHAT|SIGNALS (strace's injections on six.com's reads and the log's writes)|AS A PIPE
+{ printf '\n%.0s' {1..700} && printf 'six.com\n\n'; } >keys.txt
+second_signals="
+SIGINT during SIGTERM's handing over|-e inject=pread64:signal=TERM:when=5 -e inject=write:signal=INT:when=1|-e inject=pread64:signal=TERM:when=5
+SIGTERM during the normal end's handing over|-e inject=write:signal=TERM:when=1|
+"
+while IFS='|' read -r what signals piped_signals; do
+  [[ -n $what ]] || continue
+  rm -f six.INC log.txt
+  # The shell's own word of a run ended by a signal ("Terminated") goes nowhere.
+  # shellcheck disable=SC2086 # the injections are words of strace's
+  (strace -f -qq -o /dev/null -P six.com -e trace=pread64 $piped_signals "$inlconv" \
+    <keys.txt | tail -c 262144 >piped.txt) 2>/dev/null
+  rm -f six.INC
+  # shellcheck disable=SC2086,SC2094 # the injections are words of strace's; strace reads no log
+  (strace -f -qq -o /dev/null -P six.com -P log.txt -e trace=pread64,write $signals "$inlconv" \
+    <keys.txt >log.txt) 2>/dev/null
+  check_eq "$what: the log holds the last 256 KiB" "$(wc -c <log.txt)" "262144"
+  cmp -s log.txt piped.txt || fail "$what: the log holds what a pipe got last"
+done <<<"$second_signals"
+rm -f six.INC log.txt piped.txt keys.txt
+
 # Console output that meets a full non-blocking output waits for it and goes on.
 # With NULL: as the include file, every write is the console's.
 # The console is a FIFO that strace watches by its path, so that only the console's writes

@@ -52,6 +52,39 @@ a long dialogue onto the include file|@LONG@six.com\n\n|>|six.INC|-
 a long dialogue added to the input|@LONG@six.com\n\n|>>|six.com|$six_hex
 EOF_CASES
 
+# The run stops before it opens its files, or before it opens the one that standard output
+# is: the console's text is kept out of the files the dialogue has named all the same, from the
+# moment each name is settled (the command line's at once, with the include file's derived
+# from it; a typed one when its entry ends). Case-blind names count as the opening takes them.
+# The output file ends as the shell left it: emptied by ">", unchanged by ">>".
+#   WHAT|MAKES (in a folder with six.com)|KEYS (as above)|HOW|OUTPUT FILE
+stopped_cases="
+a read-only input, onto the include file|chmod 444 six.com|-|>|six.INC
+a read-only input, onto the include file in other letters|chmod 444 six.com|-|>|SIX.inc
+a missing folder typed, onto the include file typed next|:|nodir/a.com\\nsix.INC\\n|>|six.INC
+a missing folder typed, added to the include file typed next|printf 'older text' >six.INC|nodir/a.com\\nsix.INC\\n|>>|six.INC
+the end of the keys at the include's entry, added to the input|:|six.com\\n|>>|six.com
+the same, the input typed in small letters without its type|mv six.com SIX.COM|six\\n|>>|SIX.COM
+"
+while IFS='|' read -r what makes keys how output; do
+  [[ -n $what ]] || continue
+  case_number=$((case_number + 1))
+  mkdir "$case_number" && cd "$case_number" || exit 1
+  six six.com
+  eval "$makes"
+  before=$( [[ $how == '>' ]] || hex "$output")
+  input=$(find . -iname six.com)
+  run() {
+    # shellcheck disable=SC2059 # the keys are a format: \n is Enter
+    if [[ $keys == - ]]; then program six.com </dev/null; else printf "$keys" | program; fi
+  }
+  if [[ $how == '>' ]]; then run >"$output"; else run >>"$output"; fi
+  check_eq "$what: the output file as the shell left it" "$(hex "$output")" "$before"
+  check_eq "$what: the input" "$(hex "$input")" "$six_hex"
+  chmod 644 "$input"
+  cd "$scratch" || exit 1
+done <<<"$stopped_cases"
+
 # Onto any other file, the text arrives whole, as through a pipe.
 mkdir other && cd other || exit 1
 six six.com
@@ -97,6 +130,7 @@ if [[ ${runner[0]:-} == *wine* ]]; then
   done <<EOF_CMD
 onto the include file|inlconv.exe six.com > six.INC|$six_hex|
 added to the input|inlconv.exe six.com >> six.com|$six_hex|
+a read-only input, onto the include file|attrib +r six.com & inlconv.exe six.com > six.INC|$six_hex|
 EOF_CMD
 fi
 
