@@ -17,6 +17,9 @@
 --   fault FUNCTION ORDER device CODE FLAGS [RETRIES]   (hex) fails with the error CODE, or
 --                               meets the device fault CODE (both decimal) with INT 24h's AH
 --                               FLAGS (hex), again on each retry, as often as RETRIES says
+--   fault FUNCTION ORDER break  DOS notices a Ctrl-Break as that call begins (INT 23h)
+--   breakflag 0|1               DOS's Ctrl-Break checking (function 33h) at start
+--   palette REGISTER HEX        a palette register (0 to 15, 16 the border) left changed
 --   save DOSNAME HOSTFILE       the file's bytes after the run ("missing" when there is none)
 --   screen HOSTFILE             the 25 lines of characters after the run
 --   colours HOSTFILE            the 25 lines of attributes (two hex digits a cell)
@@ -94,7 +97,7 @@ local namedKeys = { Enter = 0x1C0D, Backspace = 0x0E08, Left = 0x4B00, Right = 0
 
 local case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
   version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
-  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM" }
+  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM", breakflag = 0 }
 local displays = { cga = 0, ega = 1, vga = 2, mono = 3 }
 for line in io.lines(os.getenv("STANDIN_CASE")) do
   local word, rest = line:match("^(%S+)%s?(.*)$")
@@ -110,6 +113,8 @@ for line in io.lines(os.getenv("STANDIN_CASE")) do
   elseif word == "cursor" then case.line, case.column = tonumber(args[1]), tonumber(args[2])
   elseif word == "shape" then case.shape = tonumber(args[1], 16)
   elseif word == "printer" then case.printer = tonumber(args[1], 16)
+  elseif word == "breakflag" then case.breakflag = tonumber(args[1])
+  elseif word == "palette" then case.preset = { tonumber(args[1]), tonumber(args[2], 16) }
   elseif word == "bios" then case.bios[#case.bios + 1] = { tonumber(args[1], 16), tonumber(args[2], 16) }
   elseif word == "file" then
     case.files[#case.files + 1] = { name = args[1], data = readHost(args[2]),
@@ -143,14 +148,16 @@ local function putCase()
   put16(control + 0x0A, #case.keys)
   put16(control + 0x0C, #case.faults)
   put16(control + 0x0E, case.printer)
+  put8(control + 0x28, case.breakflag)
+  if case.preset then put8(control + 0x4A, case.preset[1] + 1); put8(control + 0x4B, case.preset[2]) end
   for i, key in ipairs(case.keys) do
     put16(control + 0x600 + 4 * (i - 1), key[1])
     put8(control + 0x602 + 4 * (i - 1), key[2])
   end
   for i, f in ipairs(case.faults) do
     local at = control + 0x300 + 8 * (i - 1)
-    put8(at, f[1]); put8(at + 1, f[3] == "device" and 1 or 0); put8(at + 2, f[4])
-    put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
+    put8(at, f[1]); put8(at + 1, ({ device = 1, ["break"] = 2 })[f[3]] or 0)
+    put8(at + 2, f[4] or 0); put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
   end
   for i, f in ipairs(case.files) do
     local at = control + 0x400 + 32 * (i - 1)
@@ -174,7 +181,7 @@ local function putCase()
 end
 
 -- ---- What the run left ----------------------------------------------------------------------
-local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question" }
+local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question", "break" }
 local reported = false
 local function report()
   if reported then return end
@@ -204,10 +211,14 @@ local function report()
   print(string.format("standin snow %d", statusReads))
   print(string.format("standin cells %d", cellsWritten))
   local answers = {}
-  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do answers[#answers + 1] = u8(control + 0x380 + i) end
+  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do
+    local answer = u8(control + 0x380 + i)
+    answers[#answers + 1] = answer == 0xFF and "-" or tostring(answer)
+  end
   print("standin answers " .. (#answers == 0 and "none" or table.concat(answers, " ")))
   print(string.format("standin keys %d of %d", u16(control + 0x1A), #case.keys))
   print(string.format("standin bells %d", u16(control + 0x1E)))
+  print(string.format("standin breakflag %d %d", case.breakflag, u8(control + 0x28)))
   local printed = {}
   for i = 0, math.min(u16(control + 0x20), 512) - 1 do printed[#printed + 1] = string.char(u8(control + 0xA00 + i)) end
   print(string.format("standin printed %d %q", u16(control + 0x20), table.concat(printed)))

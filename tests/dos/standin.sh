@@ -76,12 +76,23 @@ standin_file() { echo "$scratch/$board/$1.$2"; }
 # standin_screen NAME: the run's screen.
 standin_screen() { cat "$scratch/$board/$1.screen"; }
 
-# check_standin_end NAME: the run ended by function 4Ch with code 0, asked for nothing the
-# stand-in does not serve, and gave back every vector it took.
+# The palette registers and the border as the BIOS sets them.
+standin_default_palette="00 01 02 03 04 05 14 07 38 39 3A 3B 3C 3D 3E 3F 00"
+
+# check_standin_end NAME [END [PALETTE]]: the run ended as END says (default "exit 0", function
+# 4Ch with code 0), asked for nothing the stand-in does not serve, and gave back what it took
+# and changed: every vector, the cursor's shape, DOS's Ctrl-Break checking, and the palette
+# PALETTE (default the BIOS's).
 check_standin_end() {
-  check_eq "$board: $1: the end" "$(standin_field "$1" end)" "exit 0"
+  local end=${2:-exit 0} palette=${3:-$standin_default_palette} shape
+  check_eq "$board: $1: the end" "$(standin_field "$1" end)" "$end"
   check_eq "$board: $1: only calls that DOS and the BIOS serve" \
     "$(standin_field "$1" unknown | cut -d ' ' -f 1)" "0"
   check_eq "$board: $1: every vector given back" "$(standin_field "$1" vectors)" "none"
-  [[ $(standin_field "$1" end) == "exit 0" ]] || tail -n 5 "$scratch/$board/$1.log" >&2
+  read -r -a shape <<<"$(standin_field "$1" shape)"
+  check_eq "$board: $1: the cursor's shape given back" "${shape[1]:-}" "${shape[0]:-?}"
+  read -r -a shape <<<"$(standin_field "$1" breakflag)"
+  check_eq "$board: $1: the Ctrl-Break checking as found" "${shape[1]:-}" "${shape[0]:-?}"
+  check_eq "$board: $1: the palette" "$(standin_field "$1" palette)" "$palette"
+  [[ $(standin_field "$1" end) == "$end" ]] || tail -n 5 "$scratch/$board/$1.log" >&2
 }
