@@ -226,12 +226,19 @@ for entry in "${standin_boards[@]}"; do
     read -r function order kind code flags error position items answer version <<<"$fault"
     flags=${flags#-}
     name=fault$((number++))
-    what="$at: $function $order $kind $code${flags:+ $flags}${version:+ on DOS $version}"
     dos="3 30"
     [[ -n $version ]] && dos="$version 11"
     case_of "tail  SIX.COM" "version $dos" "display vga" "palette 1 3F" "shape 0B0C" \
       "breakflag 1" "fault $function $order $kind $code $flags" "save SIX.INC @SIX.INC" \
-      "save SIX.COM @SIX.COM" | standin_run "$name"
+      "save SIX.COM @SIX.COM" | standin_queue "$name"
+  done
+  standin_flush
+  number=0
+  for fault in "${faults[@]}"; do
+    read -r function order kind code flags error position items answer version <<<"$fault"
+    flags=${flags#-}
+    name=fault$((number++))
+    what="$at: $function $order $kind $code${flags:+ $flags}${version:+ on DOS $version}"
     message="Error $error  at pgm-ctr: $position"
     check_eq "$what: the error line" "$(standin_screen "$name")" "$(screen_of "2:$message")"
     check_eq "$what: the cursor after it" "$(standin_field "$name" cursor)" \

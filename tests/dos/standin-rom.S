@@ -9,8 +9,8 @@
 # the keys, the failures to give, the display) and marks it "go"; the ROM builds the PSP and
 # the memory blocks and enters the program with every segment register on the PSP and SP at
 # the top of the segment. Every end (INT 20h, function 00h or 4Ch, an abort, the keys running
-# out, the system's own device-fault question) is recorded in the control block, and the
-# processor halts.
+# out, the system's own device-fault question or Ctrl-Break handling) is recorded in the
+# control block, and the ROM waits for the script's mark to start again for its next case.
 #
 # Memory (physical):
 #   00000h  vector table              00400h  BIOS data area
@@ -358,8 +358,9 @@ endRun:
         mov     %al, cEnd
         mov     %ah, cExitCode
         movw    $0x600D, cState
-1:      hlt
-        jmp     1b
+1:      cmpw    $0x5EED, cMark          # the script's next case: all again from the start
+        jne     1b
+        ljmp    $0xF000, $start
 
 endByInt20:
         mov     $0x0001, %ax

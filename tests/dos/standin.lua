@@ -3,7 +3,9 @@
 -- reads of the colour display's status port (3DAh), and once the run has ended writes what the
 -- program left: the files the case asks for, the screen, and "standin ..." lines on stdout.
 --
--- The case is a file named by STANDIN_CASE, a line each:
+-- STANDIN_CASE names the cases, their files separated by ":", run one after the other: once a
+-- run has ended and been reported, the ROM starts again for the next case. A case file holds
+-- a line each:
 --   program HOSTFILE            the .COM image          name DOSNAME   its name in the environment
 --   tail TEXT                   the command tail        env NAME=VALUE an environment entry
 --   version MAJOR MINOR         display cga|ega|vga|mono   mode N      cursor LINE COLUMN
@@ -23,6 +25,8 @@
 --   save DOSNAME HOSTFILE       the file's bytes after the run ("missing" when there is none)
 --   screen HOSTFILE             the 25 lines of characters after the run
 --   colours HOSTFILE            the 25 lines of attributes (two hex digits a cell)
+--   out HOSTFILE                where the "standin ..." lines go (default stdout)
+--   seconds N                   the emulated seconds the run may take (default 20)
 local cpu = manager.machine.devices[os.getenv("MAME_CPU")]
 local memory = cpu.spaces["program"]
 local ports = cpu.spaces["io"]
@@ -95,11 +99,13 @@ end
 local namedKeys = { Enter = 0x1C0D, Backspace = 0x0E08, Left = 0x4B00, Right = 0x4D00,
   Esc = 0x011B, Tab = 0x0F09, F1 = 0x3B00, Home = 0x4700, End = 0x4F00, Delete = 0x5300 }
 
-local case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
-  version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
-  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM", breakflag = 0 }
 local displays = { cga = 0, ega = 1, vga = 2, mono = 3 }
-for line in io.lines(os.getenv("STANDIN_CASE")) do
+local case
+local function readCase(path)
+case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
+  version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
+  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM", breakflag = 0, seconds = 20 }
+for line in io.lines(path) do
   local word, rest = line:match("^(%S+)%s?(.*)$")
   local args = {}
   for a in (rest or ""):gmatch("%S+") do args[#args + 1] = a end
@@ -133,8 +139,15 @@ for line in io.lines(os.getenv("STANDIN_CASE")) do
   elseif word == "save" then case.saves[#case.saves + 1] = { args[1], args[2] }
   elseif word == "screen" then case.screen = rest
   elseif word == "colours" then case.colours = rest
+  elseif word == "out" then case.out = rest
+  elseif word == "seconds" then case.seconds = tonumber(args[1])
   end
 end
+end
+local casePaths = {}
+for path in os.getenv("STANDIN_CASE"):gmatch("[^:]+") do casePaths[#casePaths + 1] = path end
+local caseNumber = 1
+readCase(casePaths[1])
 
 local pspSegment, environmentSegment, fileSegments, fileSlot = 0x4022, 0x4001, 0x1000, 0x600
 local vectorsAtStart
@@ -176,16 +189,25 @@ local function putCase()
   -- The display as its BIOS leaves it: blank in light grey.
   vectorsAtStart = {}
   for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
-  statusReads, cellsWritten = 0, 0
+  statusReads, cellsWritten, display = 0, 0, {}
   put16(control, 0xC0DE)
 end
 
 -- ---- What the run left ----------------------------------------------------------------------
 local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question", "break" }
-local reported = false
+local reported, started = false, false
+local output = io.stdout
+local function print(line) output:write(line, "\n") end
 local function report()
   if reported then return end
   reported = true
+  output = case.out and assert(io.open(case.out, "w")) or io.stdout
+  if not started then
+    -- A case that never ran: the ROM never got ready, or the machine stopped before it.
+    print("standin end none 0")
+    if output ~= io.stdout then output:close() end
+    return
+  end
   local state = u16(control + 0x10)
   print(string.format("standin end %s %d", state == 0x600D and endNames[u8(control + 0x12)] or "none",
     u8(control + 0x13)))
@@ -277,31 +299,59 @@ local function report()
   end
   lines(case.screen, function(a) return string.char(cell(a)) end)
   lines(case.colours, function(a) return string.format("%02X", cell(a + 1)) end)
+  if output ~= io.stdout then output:close() end
   io.stdout:flush()
-  -- The taps go before the machine does.
+end
+
+-- next: on to the next case, if there is one (true then): the ROM starts again once the
+-- control block's mark is 5EEDh, and marks it ready again.
+local function next()
+  if caseNumber >= #casePaths then return false end
+  caseNumber = caseNumber + 1
+  readCase(casePaths[caseNumber])
+  reported = false
+  return true
+end
+
+local frames, startTime = 0, 0
+local function now() return manager.machine.time:as_double() end
+-- finish: the taps go before the machine does.
+local function finish()
   displayWrites:remove()
   displayReads:remove()
   statusTap:remove()
+  manager.machine:exit()
 end
-
-local frames, started = 0, false
 local function look()
   frames = frames + 1
   if not started then
     if u16(control) == 0x5244 then
       putCase()
-      started = true
+      started, startTime = true, now()
     elseif frames > 200 then
       report()
-      manager.machine:exit()
+      finish()
     end
     return
   end
-  if reported then
-    manager.machine:exit()
-  elseif u16(control + 0x10) == 0x600D then
-    report()
+  local ended = u16(control + 0x10) == 0x600D
+  if not ended and now() - startTime < case.seconds then return end
+  report()
+  if not next() then
+    finish()
+    return
+  end
+  started, frames = false, 0
+  if ended then
+    put16(control, 0x5EED)
+  else
+    -- A run that never ended: the processor back to the ROM's start.
+    cpu.state["CS"].value = 0xF000
+    cpu.state["IP"].value = 0xE000
   end
 end
 frameSubscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
-stopSubscription = (emu.add_machine_stop_notifier or emu.register_stop)(report)
+stopSubscription = (emu.add_machine_stop_notifier or emu.register_stop)(function()
+  report()
+  while next() do report() end
+end)

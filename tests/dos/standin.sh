@@ -47,24 +47,47 @@ standin_board() {
 # MAME may crash on its way out once the script has ended the run (the mbc16 board often
 # does); everything the script reports is written before, so the crash's message is dropped.
 
-# standin_run NAME [SECONDS] < CASE: runs the case on $board for at most SECONDS (default 20)
-# emulated seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their
-# trailing blanks) and the script's lines to NAME.out. An "@" in the case stands for the
-# run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the file
-# where standin_file finds it.
-standin_run() {
+# standin_queue NAME [SECONDS] < CASE: adds the case to $board's queue (a file, as the case
+# comes through a pipe), to run for at most SECONDS (default 20) emulated seconds once
+# standin_flush runs the queue; its screen then goes to $scratch/$board/NAME.screen (25 lines
+# without their trailing blanks) and the script's lines to NAME.out. An "@" in the case stands
+# for the run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the
+# file where standin_file finds it.
+standin_queue() {
   local name=$1 seconds=${2:-20} dir=$scratch/$board
   mkdir -p "$dir"
   {
     sed "s|@|$dir/$name.|g"
-    printf 'screen %s\n' "$dir/$name.rawscreen"
+    printf 'screen %s\nout %s\nseconds %s\n' "$dir/$name.rawscreen" "$dir/$name.out" "$seconds"
   } >"$dir/$name.case"
-  (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$dir/$name.case timeout 120 \
-    "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" -noreadconfig \
-    -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$seconds" \
-    -autoboot_script "$dos_here/standin.lua" 2>"$dir/$name.log") 2>/dev/null |
-    grep '^standin ' >"$dir/$name.out"
-  sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null || : >"$dir/$name.screen"
+  rm -f "$dir/$name.out" "$dir/$name.rawscreen"
+  echo "$name $seconds" >>"$dir/queue"
+}
+
+# standin_flush: runs the cases queued on $board in one run of MAME, one after the other.
+standin_flush() {
+  local dir=$scratch/$board name seconds cases="" total=5 count=0 first=""
+  while read -r name seconds; do
+    cases+=${cases:+:}$dir/$name.case
+    total=$((total + seconds)) count=$((count + 1)) first=${first:-$name}
+  done <"$dir/queue"
+  (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$cases \
+    timeout $((120 + count)) "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" \
+    -noreadconfig -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$total" \
+    -autoboot_script "$dos_here/standin.lua" >/dev/null 2>"$dir/$first.log") 2>/dev/null
+  while read -r name seconds; do
+    [[ $name == "$first" ]] || ln -sf "$first.log" "$dir/$name.log"
+    [[ -f $dir/$name.out ]] || echo "standin end none 0" >"$dir/$name.out"
+    sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null ||
+      : >"$dir/$name.screen"
+  done <"$dir/queue"
+  rm "$dir/queue"
+}
+
+# standin_run NAME [SECONDS] < CASE: the case alone, in a run of MAME of its own.
+standin_run() {
+  standin_queue "$@"
+  standin_flush
 }
 
 # standin_field NAME FIELD: what follows "standin FIELD " in the run NAME's lines.
