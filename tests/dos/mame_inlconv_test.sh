@@ -1,9 +1,12 @@
 # INLCONV.COM whole on MAME's 8086, 8088, 80186 and 80286, started and served by the DOS
 # stand-in (tests/dos/standin.sh): conversions whose include files are byte for byte this
 # build's, a dialogue typed from a key table whose screen is what this build shows in a
-# terminal, and a table of failures: each DOS error code and each device fault at the calls
-# that can meet them, with the error line, the include file a prefix of its whole, the input
-# unchanged and every vector given back.
+# terminal, the ends that are no error stop, and a table of failures: each DOS error code and
+# each device fault at the calls that can meet them, a failing write and read at every
+# position that has one, every answer that the allowed-answer flags and DOS 2 leave to a
+# device fault, each with the error line, the include file holding exactly the items written
+# before, the input unchanged, and the vectors, the cursor's shape, the palette and DOS's
+# Ctrl-Break checking given back. The failures run as one queue of cases per board.
 # Usage: mame_inlconv_test.sh INLCONV INLCONV.COM
 #   INLCONV this build's program, INLCONV.COM the DOS program it is compared with.
 # shellcheck disable=SC2154 # six_hex, six_include_hex and prompt_in are tests/lib.sh's
@@ -170,11 +173,12 @@ calls=(
 )
 for call in "${calls[@]}"; do
   read -r function order flags code error position failed succeeded <<<"$call"
+  fault="$function $order device $code"
   faults+=(
-    "$function $order device $code $(printf %02X $((0x$flags & ~0x08))) $error $position $succeeded 0"
-    "$function $order device $code $(printf %02X $((0x$flags & ~0x20))) $error $position $failed 3"
-    "$function $order device $code $(printf %02X $((0x$flags & 0x11))) $error $position $failed -"
-    "$function $order device $code $(printf %02X $((0x$flags & 0x01))) $error $position $succeeded 0 2"
+    "$fault $(printf %02X $((0x$flags & ~0x08))) $error $position $succeeded 0"
+    "$fault $(printf %02X $((0x$flags & ~0x20))) $error $position $failed 3"
+    "$fault $(printf %02X $((0x$flags & 0x11))) $error $position $failed -"
+    "$fault $(printf %02X $((0x$flags & 0x01))) $error $position $succeeded 0 2"
   )
 done
 

@@ -162,7 +162,10 @@ local function putCase()
   put16(control + 0x0C, #case.faults)
   put16(control + 0x0E, case.printer)
   put8(control + 0x28, case.breakflag)
-  if case.preset then put8(control + 0x4A, case.preset[1] + 1); put8(control + 0x4B, case.preset[2]) end
+  if case.preset then
+    put8(control + 0x4A, case.preset[1] + 1)
+    put8(control + 0x4B, case.preset[2])
+  end
   for i, key in ipairs(case.keys) do
     put16(control + 0x600 + 4 * (i - 1), key[1])
     put8(control + 0x602 + 4 * (i - 1), key[2])
