@@ -268,20 +268,41 @@ giveHandlersBack:
 
 # deviceFaultHandler (INT 24h): the fault recorded (DI as DOS gives it: the code in its low
 # byte), the system's question answered without being shown: "fail" on DOS 3 and later where
-# the fault allows it, else "ignore" where allowed, else "fail"; on DOS 2, which knows no
-# "fail", "ignore". AL the answer.
+# the fault allows it, else "ignore" where allowed; on DOS 2, which knows no "fail", "ignore".
+# Where neither is allowed (retry alone), DOS would take "fail" as "abort" and end the program
+# with the vectors still taken, and a retry may meet the fault for ever: the handler goes back
+# to the program instead, past DOS, as the function's failure (the carry set, every register
+# as the program called DOS with). DOS's registers and the program's lie on the program's
+# stack under the handler's return into DOS, and DOS sets itself right at the next function
+# above 0Ch, which the end's closing and setting of vectors are. AL the answer.
 deviceFaultHandler:
         mov     %di, %cs:deviceFault
         mov     $faultAnswerIgnore, %al
         cmpb    $3, %cs:dosVersion
         jb      1f
-        mov     %ah, %al                # "ignore" where that is allowed and "fail" is not
-        and     $faultAllowsFail | faultAllowsIgnore, %al
-        cmp     $faultAllowsIgnore, %al
-        mov     $faultAnswerIgnore, %al
-        je      1f
-        mov     $faultAnswerFail, %al
+        test    $faultAllowsIgnore, %ah
+        jz      2f
+        test    $faultAllowsFail, %ah   # "ignore" where "fail" is not allowed
+        jz      1f
+3:      mov     $faultAnswerFail, %al
 1:      iret
+2:      test    $faultAllowsFail, %ah
+        jnz     3b
+        add     $6, %sp                 # retry alone: past the return into DOS
+        pop     %ax
+        pop     %bx
+        pop     %cx
+        pop     %dx
+        pop     %si
+        pop     %di
+        pop     %bp
+        pop     %ds
+        pop     %es
+        push    %bp
+        mov     %sp, %bp
+        orb     $1, 6(%bp)              # the carry flag of the program's INT 21h
+        pop     %bp
+        iret
 
         .section .rodata.startTexts, "a"
 vectorNumbers:                          # in the order they are set; given back in reverse

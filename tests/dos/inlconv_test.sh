@@ -205,12 +205,15 @@ check_error PRINTER2 24 220 12  # DOSBox has no second printer
 check_error ROINC 75 220 12
 check_eq "ROINC: the read-only include file keeps its content" \
   "$(mcopy -n -i "$disk" ::ROINC.INC - 2>&1)" "keep"
-check_error FULL 61 "$(report_screen FULL.TXT | sed -n 's/^Error 61  at pgm-ctr: \([0-9]*\)$/\1/p')" 12
+# The full disk: the write that the disk took short or not at all stops the run at its own
+# position, the first item of the Linux build's include file that ends beyond what it took.
 mcopy -n -i "$disk" ::FULL.INC "$scratch/FULL.INC"
 full=$(stat -c %s "$scratch/FULL.INC")
 ((full > 140000)) || fail "FULL: the include file filled the disk ($full bytes)"
 cmp -s -n "$full" "$scratch/FULL.INC" "$scratch/linux/R32767.INC" ||
   fail "FULL: what the disk took is the start of the include file"
+check_error FULL 61 "$(perl "$dos_here/include_items.pl" "$scratch/linux/R32767.INC" |
+  awk -v full="$full" '$3 > full { print $1; exit }')" 12
 
 # The dialogue and its keys.
 check_eq "TYPING: the screen" "$(report_screen TYPING.TXT)" \

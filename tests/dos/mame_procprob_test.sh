@@ -25,18 +25,33 @@ for entry in "${standin_boards[@]}"; do
     I386) answer=80386 ;;
     *) fail "$processor ($board): a processor of the test"; continue ;;
   esac
-  printf 'program %s\nname C:\\PROCPROB.COM\ncursor 3 1\n' "$program" | standin_run report 5
+  # On a VGA with palette register 1 left white, a cursor of its own shape and DOS's
+  # Ctrl-Break checking on, all of which the program gives back.
+  settings=$'display vga\npalette 1 3F\nshape 0B0C\nbreakflag 1'
+  { printf 'program %s\nname C:\\PROCPROB.COM\ncursor 3 1\n' "$program" && echo "$settings"; } |
+    standin_run report 5
   check_standin_end report
   check_eq "$processor ($board): the report" "$(standin_screen report)" \
     "$(screen_of "3:Your CPU is an [$answer]")"
   check_eq "$processor ($board): the cursor" "$(standin_field report cursor)" "4 1"
-  check_eq "$processor ($board): the cursor's shape" "$(standin_field report shape)" "0607 0607"
+  # A Ctrl-Break that DOS notices while the handlers are taken over, before the console is
+  # (which it leaves as found, the palette too), and one while they are given back, after the
+  # report.
+  for entry in "2|00 3F ${standin_default_palette#00 01 }|" \
+    "9|$standin_default_palette|3:Your CPU is an [$answer]"; do
+    IFS='|' read -r order palette screen <<<"$entry"
+    printf 'program %s\ncursor 3 1\n%s\nfault 25 %s break\n' "$program" "$settings" "$order" |
+      standin_run "break$order" 5
+    check_standin_end "break$order" "break 0" "$palette"
+    check_eq "$processor ($board): a break at the setting of vector $order: the screen" \
+      "$(standin_screen "break$order")" "$(screen_of "$screen")"
+  done
 
-  printf 'program %s\nversion 1 0\ncursor 1 5\n' "$program" | standin_run dos1 5
+  printf 'program %s\nversion 1 0\ncursor 1 5\n%s\n' "$program" "$settings" | standin_run dos1 5
   check_eq "$processor ($board): DOS 1: the end by INT 20h" "$(standin_field dos1 end)" "int20 0"
   check_eq "$processor ($board): DOS 1: the message" "$(standin_screen dos1)" \
     "$(screen_of "1:    Requires DOS #2.XX/3.XX")"
-  check_eq "$processor ($board): DOS 1: nothing left taken" "$(standin_field dos1 vectors)" "none"
+  check_standin_end dos1 "int20 0"
 done
 
 finish

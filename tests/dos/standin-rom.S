@@ -9,8 +9,8 @@
 # the keys, the failures to give, the display) and marks it "go"; the ROM builds the PSP and
 # the memory blocks and enters the program with every segment register on the PSP and SP at
 # the top of the segment. Every end (INT 20h, function 00h or 4Ch, an abort, the keys running
-# out, the system's own device-fault question) is recorded in the control block, and the
-# processor halts.
+# out, the system's own device-fault question or Ctrl-Break handling) is recorded in the
+# control block, and the ROM waits for the script's mark to start again for its next case.
 #
 # Memory (physical):
 #   00000h  vector table              00400h  BIOS data area
@@ -47,10 +47,13 @@
         .equ    cKeyCount, 0x0A
         .equ    cFaultCount, 0x0C
         .equ    cPrinterStatus, 0x0E    # what INT 17h gives in AH (90h: ready)
+        .equ    cPresetRegister, 0x4A   # a palette register left changed by an earlier
+        .equ    cPresetValue, 0x4B      # program: its number + 1 (0: none), and its value
 # Written by the ROM:
         .equ    cState, 0x10            # 600Dh once the run has ended
         .equ    cEnd, 0x12              # how: 1 INT 20h or function 0, 2 function 4Ch,
-                                        # 3 abort, 4 keys ran out, 5 the system's question
+                                        # 3 abort, 4 keys ran out, 5 the system's question,
+                                        # 6 the system's own Ctrl-Break (INT 23h)
         .equ    cExitCode, 0x13
         .equ    cUnknownCount, 0x14     # calls that the stand-in does not serve
         .equ    cUnknownFirst, 0x16     # AX of the first of them (INT number in cUnknownInt)
@@ -60,6 +63,8 @@
         .equ    cBells, 0x1E
         .equ    cPrinted, 0x20          # bytes sent to the printers
         .equ    cDta, 0x24              # the disk transfer address (offset, segment)
+        .equ    cBreakFlag, 0x28        # DOS's Ctrl-Break checking (33h), set by the script
+        .equ    cOwnStack, 0x2A         # the stand-in's SP while INT 24h runs on the caller's
         .equ    cPalette, 0x30          # 16 palette registers and the border (17 bytes)
         .equ    cFreeSegment, 0x42      # the free block after the program's, 0 for none
         .equ    cFreeSize, 0x44
@@ -88,12 +93,14 @@
         .equ    cCounts, 0x100          # 256 words: the calls of each DOS function so far
         .equ    cFaults, 0x300          # 16 failures of 8 bytes:
         .equ    fFunction, 0            #   the function (AH)
-        .equ    fKind, 1                #   0: a DOS error code, 1: a device fault (INT 24h)
+        .equ    fKind, 1                #   0: a DOS error code, 1: a device fault (INT 24h),
+                                        #   2: a Ctrl-Break noticed (INT 23h)
         .equ    fCode, 2                #   the error code or the device fault's code
         .equ    fFlags, 3               #   AH for INT 24h (what the answer may be)
         .equ    fOrder, 4               #   the call (from 1) of that function that fails
         .equ    fRetries, 6             #   how often a retry meets the fault again
-        .equ    cAnswers, 0x380         # the answers to the device-fault questions (bytes)
+        .equ    cAnswers, 0x380         # the answers to the device-fault questions (bytes;
+                                        # FFh: the handler never returned to DOS)
         .equ    cFiles, 0x400           # 8 files of 32 bytes:
         .equ    eUsed, 0                #   1 if the slot holds a file
         .equ    eAttribute, 1
@@ -181,7 +188,7 @@ start:
 serviceVectors:
         .word   0x10*4, video, 0x11*4, equipment, 0x12*4, memorySize, 0x16*4, keyboard
         .word   0x17*4, printer, 0x20*4, endByInt20, 0x21*4, dos, 0x22*4, endByInt20
-        .word   0x24*4, systemQuestion, 0
+        .word   0x23*4, endByBreak, 0x24*4, systemQuestion, 0
 
 ignoreInterrupt:
         iret
@@ -257,7 +264,13 @@ setUpDisplay:
         stosb
         inc     %si
         loop    4b
-        pop     %es
+        mov     cPresetRegister, %bl
+        xor     %bh, %bh
+        or      %bl, %bl
+        jz      5f
+        mov     cPresetValue, %al
+        mov     %al, cPalette-1(%bx)
+5:      pop     %es
         ret
 defaultPalette:
         .byte   0, 1, 2, 3, 4, 5, 0x14, 7, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0
@@ -345,11 +358,16 @@ endRun:
         mov     %al, cEnd
         mov     %ah, cExitCode
         movw    $0x600D, cState
-1:      hlt
-        jmp     1b
+1:      cmpw    $0x5EED, cMark          # the script's next case: all again from the start
+        jne     1b
+        ljmp    $0xF000, $start
 
 endByInt20:
         mov     $0x0001, %ax
+        jmp     endRun
+
+endByBreak:                             # the system's own Ctrl-Break handling: the end
+        mov     $0x0006, %ax
         jmp     endRun
 
 systemQuestion:                         # the program left the device-fault question to DOS
@@ -965,36 +983,63 @@ findFault:
 2:      clc
         ret
 
-# meetFault: the failure at cFault: a DOS error code, or a device fault put to the program's
-# INT 24h handler: retry meets it again (as often as the case says), ignore goes on with the
-# call, fail fails it with code 83, abort ends the run. From version 3.10 on an answer that
-# the flags do not allow is taken as DOS takes it: ignore and retry as fail, fail as abort.
+# meetFault: the failure at cFault: a DOS error code; a Ctrl-Break, which DOS notices as the
+# call begins: INT 23h with the caller's registers and stack, the call made as it came when
+# the handler returns; or a device fault put to the program's INT 24h handler as DOS puts it,
+# on the caller's stack below the caller's registers (AX, BX, CX, DX, SI, DI, BP, DS, ES from
+# the top), so that a handler may also go back to the program from there: retry meets it
+# again (as often as the case says), ignore goes on with the call, fail fails it with code 83,
+# abort ends the run. From version 3.10 on an answer that the flags do not allow is taken as
+# DOS takes it: ignore and retry as fail, fail as abort; version 2 knows no fail, and takes
+# it as abort.
 meetFault:
         mov     cFault, %si
-        cmpb    $0, fKind(%si)
-        jne     1f
+        cmpb    $1, fKind(%si)
+        je      1f
+        ja      breakNoticed
         mov     fCode(%si), %al
         xor     %ah, %ah
         jmp     failWith
-1:      mov     fFlags(%si), %ah
+1:      push    %si
+        mov     cAnswerCount, %bx       # asked: FFh until the handler answers
+        and     $0x7F, %bx
+        movb    $0xFF, cAnswers(%bx)
+        incw    cAnswerCount
+        mov     %sp, cOwnStack
+        mov     fFlags(%si), %ah
         mov     $2, %al                 # drive C:
         mov     fCode(%si), %dl
         mov     $0xA5, %dh              # DI's high byte is undefined: not 0 here
         mov     %dx, %di
         mov     %cs, %bp
-        mov     $deviceHeader, %bx
-        push    %si
-        push    %ds
-        mov     %bx, %si
+        mov     $deviceHeader, %si
+        mov     rSS, %ss                # the caller's stack and registers, as DOS leaves
+        mov     rSP, %sp                # them for INT 24h
+        pushw   rES
+        pushw   rDS
+        pushw   rBP
+        pushw   rDI
+        pushw   rSI
+        pushw   rDX
+        pushw   rCX
+        pushw   rBX
+        pushw   rAX
         int     $0x24
-        pop     %ds
+        mov     $control, %dx           # back into the stand-in, AL the answer
+        mov     %dx, %ds
+        mov     %dx, %ss
+        mov     cOwnStack, %sp
         pop     %si
         mov     cAnswerCount, %bx
+        dec     %bx
         and     $0x7F, %bx
         mov     %al, cAnswers(%bx)
-        incw    cAnswerCount
         mov     cVersion, %dx           # the major version in the low byte
-        xchg    %dl, %dh
+        cmp     $3, %dl
+        jae     0f
+        cmp     $3, %al                 # version 2: no fail
+        je      8f
+0:      xchg    %dl, %dh
         cmp     $0x030A, %dx
         jb      5f
         mov     fFlags(%si), %ah
@@ -1012,7 +1057,7 @@ meetFault:
         jne     5f
         test    $0x08, %ah
         jnz     5f
-        mov     $2, %al
+8:      mov     $2, %al
 5:      cmp     $0, %al
         je      runFunction
         cmp     $1, %al
@@ -1027,6 +1072,25 @@ meetFault:
         jmp     failWith
 7:      mov     $0x0003, %ax
         jmp     endRun
+
+# breakNoticed: INT 23h with every register and the stack as the call came; when the handler
+# returns, the call is made again as it came (the INT 21h frame is still on the stack).
+breakNoticed:
+        mov     rSS, %ss
+        mov     rSP, %sp
+        mov     rBX, %bx
+        mov     rCX, %cx
+        mov     rDX, %dx
+        mov     rSI, %si
+        mov     rDI, %di
+        mov     rBP, %bp
+        mov     rES, %es
+        pushw   rDS
+        pushw   rAX
+        pop     %ax
+        pop     %ds
+        int     $0x23
+        jmp     dos
 
 deviceHeader:                           # what BP:SI points to: a block device
         .word   0xFFFF, 0xFFFF, 0x0000, 0, 0
@@ -1177,11 +1241,17 @@ version:
         movw    $0, rBX
         movw    $0, rCX
         ret
-breakFlag:
+breakFlag:                              # AL 0: DL the flag; AL 1: DL sets it
+        mov     cBreakFlag, %dl
         cmpb    $0, rAL
         jne     1f
-        movb    $0, rDL
-1:      ret
+        mov     %dl, rDL
+        ret
+1:      cmpb    $1, rAL
+        jne     2f
+        mov     rDL, %dl
+        mov     %dl, cBreakFlag
+2:      ret
 getPsp:
         movw    $pspSegment, rBX
         ret

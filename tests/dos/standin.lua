@@ -3,7 +3,9 @@
 -- reads of the colour display's status port (3DAh), and once the run has ended writes what the
 -- program left: the files the case asks for, the screen, and "standin ..." lines on stdout.
 --
--- The case is a file named by STANDIN_CASE, a line each:
+-- STANDIN_CASE names the cases, their files separated by ":", run one after the other: once a
+-- run has ended and been reported, the ROM starts again for the next case. A case file holds
+-- a line each:
 --   program HOSTFILE            the .COM image          name DOSNAME   its name in the environment
 --   tail TEXT                   the command tail        env NAME=VALUE an environment entry
 --   version MAJOR MINOR         display cga|ega|vga|mono   mode N      cursor LINE COLUMN
@@ -17,9 +19,14 @@
 --   fault FUNCTION ORDER device CODE FLAGS [RETRIES]   (hex) fails with the error CODE, or
 --                               meets the device fault CODE (both decimal) with INT 24h's AH
 --                               FLAGS (hex), again on each retry, as often as RETRIES says
+--   fault FUNCTION ORDER break  DOS notices a Ctrl-Break as that call begins (INT 23h)
+--   breakflag 0|1               DOS's Ctrl-Break checking (function 33h) at start
+--   palette REGISTER HEX        a palette register (0 to 15, 16 the border) left changed
 --   save DOSNAME HOSTFILE       the file's bytes after the run ("missing" when there is none)
 --   screen HOSTFILE             the 25 lines of characters after the run
 --   colours HOSTFILE            the 25 lines of attributes (two hex digits a cell)
+--   out HOSTFILE                where the "standin ..." lines go (default stdout)
+--   seconds N                   the emulated seconds the run may take (default 20)
 local cpu = manager.machine.devices[os.getenv("MAME_CPU")]
 local memory = cpu.spaces["program"]
 local ports = cpu.spaces["io"]
@@ -92,11 +99,13 @@ end
 local namedKeys = { Enter = 0x1C0D, Backspace = 0x0E08, Left = 0x4B00, Right = 0x4D00,
   Esc = 0x011B, Tab = 0x0F09, F1 = 0x3B00, Home = 0x4700, End = 0x4F00, Delete = 0x5300 }
 
-local case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
-  version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
-  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM" }
 local displays = { cga = 0, ega = 1, vga = 2, mono = 3 }
-for line in io.lines(os.getenv("STANDIN_CASE")) do
+local case
+local function readCase(path)
+case = { env = {}, files = {}, keys = {}, faults = {}, saves = {}, bios = {},
+  version = { 3, 30 }, display = 0, mode = 3, line = 1, column = 1, shape = 0x0607,
+  printer = 0x90, tail = "", name = "C:\\PROGRAM.COM", breakflag = 0, seconds = 20 }
+for line in io.lines(path) do
   local word, rest = line:match("^(%S+)%s?(.*)$")
   local args = {}
   for a in (rest or ""):gmatch("%S+") do args[#args + 1] = a end
@@ -110,6 +119,8 @@ for line in io.lines(os.getenv("STANDIN_CASE")) do
   elseif word == "cursor" then case.line, case.column = tonumber(args[1]), tonumber(args[2])
   elseif word == "shape" then case.shape = tonumber(args[1], 16)
   elseif word == "printer" then case.printer = tonumber(args[1], 16)
+  elseif word == "breakflag" then case.breakflag = tonumber(args[1])
+  elseif word == "palette" then case.preset = { tonumber(args[1]), tonumber(args[2], 16) }
   elseif word == "bios" then case.bios[#case.bios + 1] = { tonumber(args[1], 16), tonumber(args[2], 16) }
   elseif word == "file" then
     case.files[#case.files + 1] = { name = args[1], data = readHost(args[2]),
@@ -128,8 +139,15 @@ for line in io.lines(os.getenv("STANDIN_CASE")) do
   elseif word == "save" then case.saves[#case.saves + 1] = { args[1], args[2] }
   elseif word == "screen" then case.screen = rest
   elseif word == "colours" then case.colours = rest
+  elseif word == "out" then case.out = rest
+  elseif word == "seconds" then case.seconds = tonumber(args[1])
   end
 end
+end
+local casePaths = {}
+for path in os.getenv("STANDIN_CASE"):gmatch("[^:]+") do casePaths[#casePaths + 1] = path end
+local caseNumber = 1
+readCase(casePaths[1])
 
 local pspSegment, environmentSegment, fileSegments, fileSlot = 0x4022, 0x4001, 0x1000, 0x600
 local vectorsAtStart
@@ -143,14 +161,19 @@ local function putCase()
   put16(control + 0x0A, #case.keys)
   put16(control + 0x0C, #case.faults)
   put16(control + 0x0E, case.printer)
+  put8(control + 0x28, case.breakflag)
+  if case.preset then
+    put8(control + 0x4A, case.preset[1] + 1)
+    put8(control + 0x4B, case.preset[2])
+  end
   for i, key in ipairs(case.keys) do
     put16(control + 0x600 + 4 * (i - 1), key[1])
     put8(control + 0x602 + 4 * (i - 1), key[2])
   end
   for i, f in ipairs(case.faults) do
     local at = control + 0x300 + 8 * (i - 1)
-    put8(at, f[1]); put8(at + 1, f[3] == "device" and 1 or 0); put8(at + 2, f[4])
-    put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
+    put8(at, f[1]); put8(at + 1, ({ device = 1, ["break"] = 2 })[f[3]] or 0)
+    put8(at + 2, f[4] or 0); put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
   end
   for i, f in ipairs(case.files) do
     local at = control + 0x400 + 32 * (i - 1)
@@ -169,16 +192,25 @@ local function putCase()
   -- The display as its BIOS leaves it: blank in light grey.
   vectorsAtStart = {}
   for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
-  statusReads, cellsWritten = 0, 0
+  statusReads, cellsWritten, display = 0, 0, {}
   put16(control, 0xC0DE)
 end
 
 -- ---- What the run left ----------------------------------------------------------------------
-local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question" }
-local reported = false
+local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question", "break" }
+local reported, started = false, false
+local output = io.stdout
+local function print(line) output:write(line, "\n") end
 local function report()
   if reported then return end
   reported = true
+  output = case.out and assert(io.open(case.out, "w")) or io.stdout
+  if not started then
+    -- A case that never ran: the ROM never got ready, or the machine stopped before it.
+    print("standin end none 0")
+    if output ~= io.stdout then output:close() end
+    return
+  end
   local state = u16(control + 0x10)
   print(string.format("standin end %s %d", state == 0x600D and endNames[u8(control + 0x12)] or "none",
     u8(control + 0x13)))
@@ -204,10 +236,14 @@ local function report()
   print(string.format("standin snow %d", statusReads))
   print(string.format("standin cells %d", cellsWritten))
   local answers = {}
-  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do answers[#answers + 1] = u8(control + 0x380 + i) end
+  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do
+    local answer = u8(control + 0x380 + i)
+    answers[#answers + 1] = answer == 0xFF and "-" or tostring(answer)
+  end
   print("standin answers " .. (#answers == 0 and "none" or table.concat(answers, " ")))
   print(string.format("standin keys %d of %d", u16(control + 0x1A), #case.keys))
   print(string.format("standin bells %d", u16(control + 0x1E)))
+  print(string.format("standin breakflag %d %d", case.breakflag, u8(control + 0x28)))
   local printed = {}
   for i = 0, math.min(u16(control + 0x20), 512) - 1 do printed[#printed + 1] = string.char(u8(control + 0xA00 + i)) end
   print(string.format("standin printed %d %q", u16(control + 0x20), table.concat(printed)))
@@ -266,31 +302,59 @@ local function report()
   end
   lines(case.screen, function(a) return string.char(cell(a)) end)
   lines(case.colours, function(a) return string.format("%02X", cell(a + 1)) end)
+  if output ~= io.stdout then output:close() end
   io.stdout:flush()
-  -- The taps go before the machine does.
+end
+
+-- next: on to the next case, if there is one (true then): the ROM starts again once the
+-- control block's mark is 5EEDh, and marks it ready again.
+local function next()
+  if caseNumber >= #casePaths then return false end
+  caseNumber = caseNumber + 1
+  readCase(casePaths[caseNumber])
+  reported = false
+  return true
+end
+
+local frames, startTime = 0, 0
+local function now() return manager.machine.time:as_double() end
+-- finish: the taps go before the machine does.
+local function finish()
   displayWrites:remove()
   displayReads:remove()
   statusTap:remove()
+  manager.machine:exit()
 end
-
-local frames, started = 0, false
 local function look()
   frames = frames + 1
   if not started then
     if u16(control) == 0x5244 then
       putCase()
-      started = true
+      started, startTime = true, now()
     elseif frames > 200 then
       report()
-      manager.machine:exit()
+      finish()
     end
     return
   end
-  if reported then
-    manager.machine:exit()
-  elseif u16(control + 0x10) == 0x600D then
-    report()
+  local ended = u16(control + 0x10) == 0x600D
+  if not ended and now() - startTime < case.seconds then return end
+  report()
+  if not next() then
+    finish()
+    return
+  end
+  started, frames = false, 0
+  if ended then
+    put16(control, 0x5EED)
+  else
+    -- A run that never ended: the processor back to the ROM's start.
+    cpu.state["CS"].value = 0xF000
+    cpu.state["IP"].value = 0xE000
   end
 end
 frameSubscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
-stopSubscription = (emu.add_machine_stop_notifier or emu.register_stop)(report)
+stopSubscription = (emu.add_machine_stop_notifier or emu.register_stop)(function()
+  report()
+  while next() do report() end
+end)

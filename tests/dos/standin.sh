@@ -47,24 +47,47 @@ standin_board() {
 # MAME may crash on its way out once the script has ended the run (the mbc16 board often
 # does); everything the script reports is written before, so the crash's message is dropped.
 
-# standin_run NAME [SECONDS] < CASE: runs the case on $board for at most SECONDS (default 20)
-# emulated seconds; the screen goes to $scratch/$board/NAME.screen (25 lines without their
-# trailing blanks) and the script's lines to NAME.out. An "@" in the case stands for the
-# run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the file
-# where standin_file finds it.
-standin_run() {
+# standin_queue NAME [SECONDS] < CASE: adds the case to $board's queue (a file, as the case
+# comes through a pipe), to run for at most SECONDS (default 20) emulated seconds once
+# standin_flush runs the queue; its screen then goes to $scratch/$board/NAME.screen (25 lines
+# without their trailing blanks) and the script's lines to NAME.out. An "@" in the case stands
+# for the run's own prefix ($scratch/$board/NAME.), so that "save SIX.INC @SIX.INC" keeps the
+# file where standin_file finds it.
+standin_queue() {
   local name=$1 seconds=${2:-20} dir=$scratch/$board
   mkdir -p "$dir"
   {
     sed "s|@|$dir/$name.|g"
-    printf 'screen %s\n' "$dir/$name.rawscreen"
+    printf 'screen %s\nout %s\nseconds %s\n' "$dir/$name.rawscreen" "$dir/$name.out" "$seconds"
   } >"$dir/$name.case"
-  (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$dir/$name.case timeout 120 \
-    "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" -noreadconfig \
-    -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$seconds" \
-    -autoboot_script "$dos_here/standin.lua" 2>"$dir/$name.log") 2>/dev/null |
-    grep '^standin ' >"$dir/$name.out"
-  sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null || : >"$dir/$name.screen"
+  rm -f "$dir/$name.out" "$dir/$name.rawscreen"
+  echo "$name $seconds" >>"$dir/queue"
+}
+
+# standin_flush: runs the cases queued on $board in one run of MAME, one after the other.
+standin_flush() {
+  local dir=$scratch/$board name seconds cases="" total=5 count=0 first=""
+  while read -r name seconds; do
+    cases+=${cases:+:}$dir/$name.case
+    total=$((total + seconds)) count=$((count + 1)) first=${first:-$name}
+  done <"$dir/queue"
+  (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$cases \
+    timeout $((120 + count)) "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" \
+    -noreadconfig -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$total" \
+    -autoboot_script "$dos_here/standin.lua" >/dev/null 2>"$dir/$first.log") 2>/dev/null
+  while read -r name seconds; do
+    [[ $name == "$first" ]] || ln -sf "$first.log" "$dir/$name.log"
+    [[ -f $dir/$name.out ]] || echo "standin end none 0" >"$dir/$name.out"
+    sed 's/ *$//' "$dir/$name.rawscreen" >"$dir/$name.screen" 2>/dev/null ||
+      : >"$dir/$name.screen"
+  done <"$dir/queue"
+  rm "$dir/queue"
+}
+
+# standin_run NAME [SECONDS] < CASE: the case alone, in a run of MAME of its own.
+standin_run() {
+  standin_queue "$@"
+  standin_flush
 }
 
 # standin_field NAME FIELD: what follows "standin FIELD " in the run NAME's lines.
@@ -76,12 +99,23 @@ standin_file() { echo "$scratch/$board/$1.$2"; }
 # standin_screen NAME: the run's screen.
 standin_screen() { cat "$scratch/$board/$1.screen"; }
 
-# check_standin_end NAME: the run ended by function 4Ch with code 0, asked for nothing the
-# stand-in does not serve, and gave back every vector it took.
+# The palette registers and the border as the BIOS sets them.
+standin_default_palette="00 01 02 03 04 05 14 07 38 39 3A 3B 3C 3D 3E 3F 00"
+
+# check_standin_end NAME [END [PALETTE]]: the run ended as END says (default "exit 0", function
+# 4Ch with code 0), asked for nothing the stand-in does not serve, and gave back what it took
+# and changed: every vector, the cursor's shape, DOS's Ctrl-Break checking, and the palette
+# PALETTE (default the BIOS's).
 check_standin_end() {
-  check_eq "$board: $1: the end" "$(standin_field "$1" end)" "exit 0"
+  local end=${2:-exit 0} palette=${3:-$standin_default_palette} shape
+  check_eq "$board: $1: the end" "$(standin_field "$1" end)" "$end"
   check_eq "$board: $1: only calls that DOS and the BIOS serve" \
     "$(standin_field "$1" unknown | cut -d ' ' -f 1)" "0"
   check_eq "$board: $1: every vector given back" "$(standin_field "$1" vectors)" "none"
-  [[ $(standin_field "$1" end) == "exit 0" ]] || tail -n 5 "$scratch/$board/$1.log" >&2
+  read -r -a shape <<<"$(standin_field "$1" shape)"
+  check_eq "$board: $1: the cursor's shape given back" "${shape[1]:-}" "${shape[0]:-?}"
+  read -r -a shape <<<"$(standin_field "$1" breakflag)"
+  check_eq "$board: $1: the Ctrl-Break checking as found" "${shape[1]:-}" "${shape[0]:-?}"
+  check_eq "$board: $1: the palette" "$(standin_field "$1" palette)" "$palette"
+  [[ $(standin_field "$1" end) == "$end" ]] || tail -n 5 "$scratch/$board/$1.log" >&2
 }
