@@ -50,7 +50,8 @@ dos_assemble(dos_runtime)
 # as's .include is no dependency that CMake finds itself: each source names its include files.
 set_property(SOURCE ${DOS_RUNTIME_DIR}/display.S ${DOS_RUNTIME_DIR}/keyboard.S
              ${DOS_RUNTIME_DIR}/number.S ${DOS_RUNTIME_DIR}/start.S
-             APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc ${DOS_TABLES})
+             APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc
+                                          ${DOS_RUNTIME_DIR}/services.inc ${DOS_TABLES})
 
 # add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.map) from the sources and the
 # run-time, in the binary folder of the calling directory. The program provides main.
@@ -58,6 +59,7 @@ function(add_dos_program target name)
   add_executable(${target} ${ARGN} $<TARGET_OBJECTS:dos_runtime>)
   dos_assemble(${target})
   set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc
+                                                            ${DOS_RUNTIME_DIR}/services.inc
                                                             ${DOS_TABLES})
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
