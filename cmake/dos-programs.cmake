@@ -2,7 +2,8 @@
 # file) on the DOS console run-time in console/dos, built by every build on an x86 host, since
 # as and ld come with the compiler. Each program is linked by ld with cmake/dos-com.ld into an
 # ELF file (so that only the routines it calls stay), from which objcopy takes the flat image;
-# a map file NAME.map beside NAME.COM says what went where, paragraphsNeeded among it.
+# a map file NAME.COM.map beside NAME.COM (the same name with every generator) says what went
+# where, paragraphsNeeded among it.
 enable_language(ASM-ATT)
 find_program(DOS_OBJCOPY NAMES objcopy REQUIRED)
 # GNU ld by name: the link script and the options are its own, and a clang build's linker
@@ -13,7 +14,7 @@ set(DOS_RUNTIME_DIR ${PROJECT_SOURCE_DIR}/console/dos)
 # The rule takes no <LINK_FLAGS>: they hold the host's linker flags (LDFLAGS, as the Debian
 # package's build sets them for g++), which ld itself does not take.
 set(CMAKE_ASM-ATT_LINK_EXECUTABLE
-    "${DOS_LINKER} -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET_BASE>.map <OBJECTS> -o <TARGET>.elf"
+    "${DOS_LINKER} -m elf_i386 --gc-sections --no-warn-rwx-segments -T ${DOS_COM_SCRIPT} -Map=<TARGET>.map <OBJECTS> -o <TARGET>.elf"
     "${DOS_OBJCOPY} -O binary <TARGET>.elf <TARGET>")
 
 # Each source goes through the C preprocessor (the C compiler's, with no macro predefined)
@@ -53,7 +54,7 @@ set_property(SOURCE ${DOS_RUNTIME_DIR}/display.S ${DOS_RUNTIME_DIR}/keyboard.S
              APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/runtime.inc
                                           ${DOS_RUNTIME_DIR}/services.inc ${DOS_TABLES})
 
-# add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.map) from the sources and the
+# add_dos_program(TARGET NAME SOURCE...): NAME.COM (and NAME.COM.map) from the sources and the
 # run-time, in the binary folder of the calling directory. The program provides main.
 function(add_dos_program target name)
   add_executable(${target} ${ARGN} $<TARGET_OBJECTS:dos_runtime>)

@@ -9,7 +9,7 @@ source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM (this build's inlconv and the DOS
-# program, with its map INLCONV.map beside it)
+# program, with its map INLCONV.COM.map beside it)
 source_dir=$1 inlconv=$2 program=$3
 need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
 need_dos_program "$program"
@@ -19,7 +19,7 @@ cp "$program" "$drive/"
 size=$(stat -c %s "$program")
 ((size < 40000)) || fail "INLCONV.COM is small ($size bytes)"
 # The least block the program runs in, in paragraphs, from the linker's map.
-needed=$(awk '$2 == "paragraphsNeeded" {print $1}' "${program%.COM}.map")
+needed=$(awk '$2 == "paragraphsNeeded" {print $1}' "$program.map")
 if [[ $needed =~ ^0x[0-9a-f]+$ ]]; then
   needed=$((needed))
 else
