@@ -57,6 +57,21 @@ done
 check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$unzipped/DOC/INLCONV/LICENSE.TXT")" \
   "$(cat "$dos_sources/LICENSE")"
 
+# The sources build both programs byte for byte by the commands that BUILD.TXT gives, their
+# names in small letters as it says.
+mkdir "$scratch/sources"
+for file in "$unzipped"/SOURCE/INLCONV/*; do
+  name=${file##*/}
+  tr -d '\r' <"$file" >"$scratch/sources/${name,,}"
+done
+commands=$(grep -E '^  (as|ld|objcopy) |^    ' "$scratch/sources/build.txt")
+if (cd "$scratch/sources" && eval "$commands") >"$scratch/sources.log" 2>&1; then
+  cmp -s "$scratch/sources/inlconv.com" "$inlconv_com" || fail "SOURCE/INLCONV builds INLCONV.COM"
+  cmp -s "$scratch/sources/procprob.com" "$procprob_com" || fail "SOURCE/INLCONV builds PROCPROB.COM"
+else
+  fail "the commands of BUILD.TXT run: $(cat "$scratch/sources.log")"
+fi
+
 text=$(tr -d '\r' <"$unzipped/DOC/INLCONV/README.TXT")
 check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS"
 check_error_list README.TXT "$text" dos "$dos_sources"
