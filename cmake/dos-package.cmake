@@ -43,20 +43,40 @@ if(GROFF AND ZIP)
 
   # The sources that build the two programs, in one folder (their names differ, and as finds
   # the include files beside them), 8.3 names in capitals as DOS shows them, the linker script
-  # among them as DOSCOM.LD, with BUILD.TXT, which says how.
+  # among them as DOSCOM.LD, with BUILD.TXT, which says how. Each .S file is taken as the
+  # assembler reads it: through the C preprocessor, which fills in the tables of the facts that
+  # the C++ programs share (steps, errors, devices, texts) and the converter's inlconv.inc, so
+  # that the GNU assembler alone builds them on DOS; -P writes no line markers, which would
+  # name this build's folders.
   set(dos_source_files)
   set(dos_source_copies)
+  file(GLOB dos_tables ${PROJECT_SOURCE_DIR}/*/*.def)
+  file(MAKE_DIRECTORY ${package_texts}/sources)
   foreach(source console/dos/display.S console/dos/keyboard.S console/dos/number.S
-                 console/dos/start.S console/dos/runtime.inc inlconv/dos/main.S
-                 inlconv/dos/dialogue.S inlconv/dos/convert.S inlconv/dos/files.S
-                 inlconv/dos/names.S inlconv/dos/inlconv.inc procprobe/dos/procprob.S
+                 console/dos/start.S console/dos/runtime.inc console/dos/services.inc
+                 inlconv/dos/main.S inlconv/dos/dialogue.S inlconv/dos/convert.S
+                 inlconv/dos/files.S inlconv/dos/names.S procprobe/dos/procprob.S
                  procprobe/dos/probe.S cmake/dos-com.ld)
     get_filename_component(name ${source} NAME)
     string(REPLACE "-" "" name ${name})
     string(TOUPPER ${name} name)
-    list(APPEND dos_source_files ${PROJECT_SOURCE_DIR}/${source})
-    list(APPEND dos_source_copies COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${source}
-         ${package_tree}/SOURCE/INLCONV/${name})
+    if(source MATCHES "[.]S$")
+      get_filename_component(folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
+      add_custom_command(OUTPUT ${package_texts}/sources/${name}
+        COMMAND ${CMAKE_C_COMPILER} -E -P -undef -x assembler-with-cpp -I${folder}
+                -I${PROJECT_SOURCE_DIR}/console/dos -I${PROJECT_SOURCE_DIR}
+                ${PROJECT_SOURCE_DIR}/${source} -o ${package_texts}/sources/${name}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source} ${dos_tables}
+                ${PROJECT_SOURCE_DIR}/inlconv/dos/inlconv.inc
+        VERBATIM)
+      list(APPEND dos_source_files ${package_texts}/sources/${name})
+      list(APPEND dos_source_copies COMMAND ${CMAKE_COMMAND} -E copy
+           ${package_texts}/sources/${name} ${package_tree}/SOURCE/INLCONV/${name})
+    else()
+      list(APPEND dos_source_files ${PROJECT_SOURCE_DIR}/${source})
+      list(APPEND dos_source_copies COMMAND ${CMAKE_COMMAND} -E copy
+           ${PROJECT_SOURCE_DIR}/${source} ${package_tree}/SOURCE/INLCONV/${name})
+    endif()
   endforeach()
   crlf_text(${PROJECT_SOURCE_DIR}/packaging/BUILD-dos.txt ${package_texts}/BUILD.TXT)
 

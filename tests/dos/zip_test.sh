@@ -22,7 +22,7 @@ unzipped=$scratch/unzipped
 check_eq "the zip holds the description, the programs, the texts and the sources" \
   "$(cd "$unzipped" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" \
   "./APPINFO/INLCONV.LSM ./BIN/INLCONV.COM ./BIN/PROCPROB.COM ./DOC/INLCONV/LICENSE.TXT ./DOC/INLCONV/README.TXT $(
-    cd "$dos_sources" && for source in console/dos/* inlconv/dos/* procprobe/dos/* cmake/dos-com.ld; do
+    cd "$dos_sources" && for source in console/dos/* inlconv/dos/*.S procprobe/dos/* cmake/dos-com.ld; do
       name=${source##*/}; name=${name//-/}; printf './SOURCE/INLCONV/%s\n' "${name^^}"; done |
       cat - <(echo ./SOURCE/INLCONV/BUILD.TXT) | LC_ALL=C sort | tr '\n' ' ')"
 # Every entry, the folders too, made on DOS: the system that made it, the second byte of the
