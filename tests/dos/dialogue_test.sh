@@ -57,6 +57,9 @@ typing=(
   # Byte 127 (Ctrl-Backspace, and Alt with 127 on the pad), 128, 224, 255 and 160.
   "CODES|/V3|=7F0E S =7F00 I =8000 =E000 X =FF00 =A000 Enter =7F0E OUT =E000 Enter|dialogue
    \"\$prompt_in SIX\" \"\$prompt_out OUT\" \"\$(report 6)\"|12 1|OUT.INC:49|0"
+  # Ctrl-H, Ctrl-[ and Ctrl-M are Backspace, Escape and Enter; codes 1 and 31 count for nothing.
+  "CTRLKEYS|/V3|SIXX =0823 =0100 =1F00 =0D32 JUNK =1B1A OUT =0D32|dialogue \"\$prompt_in SIX\"
+   \"\$prompt_out OUT\" \"\$(report 6)\"|12 1|OUT.INC:49|0"
   # Erasing back from column 1 goes to column W of the line above: the prompt's line here.
   "WRAPW|/V3|${a40}b Backspace Backspace Z|dialogue \"\$prompt_in ${a39}Z\"|9 80||127"
   # ... from the fourth line of an entry back to its first, line by line.
@@ -66,6 +69,11 @@ typing=(
   # (the help text's lines longer than 40 each start one line down, so the screen scrolls).
   "W40|/V1|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|18:printf '%s\\n' \"\${help_lines[7]}\"
    \"\$prompt_in Z\" '' \"\${prompt_out:0:40}\" e: '' \"\$(error_at 63 310)\" ''|24 27|Z.COM:0, Z.INC:0|0"
+  # ... in a graphics mode of 40 columns, where the characters are the display's own and the
+  # whole screen scrolls.
+  "GRAPHIC|/V4|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|19:printf '%s\\n'
+   \"\${help_lines[7]}\" \"\$prompt_in Z\" '' \"\${prompt_out:0:40}\" e: ''
+   \"\$(error_at 63 310)\"|25 27|Z.COM:0, Z.INC:0|0"
   # ... at the foot of the text window, which the entry's second line has scrolled.
   "SCROLLED|/V3_/L17|${a40}b Backspace Backspace Z|screen_at 15 \"\${help_lines[@]}\"
    \"\$prompt_in ${a39}Z\"|23 80||127"
