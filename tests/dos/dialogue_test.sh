@@ -69,6 +69,9 @@ typing=(
   # (the help text's lines longer than 40 each start one line down, so the screen scrolls).
   "W40|/V1|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|18:printf '%s\\n' \"\${help_lines[7]}\"
    \"\$prompt_in Z\" '' \"\${prompt_out:0:40}\" e: '' \"\$(error_at 63 310)\" ''|24 27|Z.COM:0, Z.INC:0|0"
+  # ... at the output prompt, whose entry has 37 columns on its first line: the Z in column W.
+  "WRAPOUT|/V3|SIX Enter $(times 37 o)p Backspace Backspace Z Enter|dialogue \"\$prompt_in SIX\"
+   \"\$prompt_out $(times 36 o)Z\" '' \"\$(report 6)\"|13 1|OOOOOOOO.INC:49|0"
   # ... in a graphics mode of 40 columns, where the characters are the display's own and the
   # whole screen scrolls.
   "GRAPHIC|/V4|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|19:printf '%s\\n'
