@@ -35,7 +35,11 @@ case_folder() {
 }
 # made_files FOLDER: the files that a case made in FOLDER, as files_in shows them.
 made_files() {
-  (cd "$1" && files_in "") | sed 's/MY\.DIR\/, //; s/MY\.DIR\/SIX:6\(, \)\{0,1\}//; s/SIX\.COM:6\(, \)\{0,1\}//; s/, $//'
+  local made given
+  made=", $(cd "$1" && files_in ""), "
+  for given in MY.DIR/ MY.DIR/SIX:6 SIX.COM:6; do made=${made/, $given, /, }; done
+  made=${made#, }
+  echo "${made%, }"
 }
 # last_line TEXT: its last line that is not blank, without trailing blanks.
 last_line() { grep -v '^ *$' <<<"$1" | tail -n 1 | sed 's/ *$//'; }
@@ -44,14 +48,15 @@ error_at() { echo "Error $1  at pgm-ctr: $2"; }
 
 # The typing cases: a name (a folder and a report), the recorder's options, the keys (words
 # for `keys`, after the shell's expansions), the screen (a command that prints it, or with
-# "LINE:" before it, its lines from LINE on), the cursor,
-# the files made and the exit code. 39 columns of prompt leave 41 for the entry on the first
-# line of 80, and 1 on a line of 40.
+# "LINE:" before it, its lines from LINE on), the cursor, the files made and the exit code;
+# a line break in a case is a blank, and none falls inside the files made. 39 columns of
+# prompt leave 41 for the entry on the first line of 80, and 1 on a line of 40.
 a39=$(times 39 a) a40=$(times 40 a)
 typing=(
   # Backspace and Left-arrow, on an empty entry and after erasing, do nothing; typing goes on.
   "EMPTYBS|/V3|Backspace Left GreyLeft S Backspace Backspace Left SIX Enter Backspace Left
-   GreyLeft OUT Enter|dialogue \"\$prompt_in SIX\" \"\$prompt_out OUT\" \"\$(report 6)\"|12 1|OUT.INC:49|0"
+   GreyLeft OUT Enter|dialogue \"\$prompt_in SIX\" \"\$prompt_out OUT\"
+   \"\$(report 6)\"|12 1|OUT.INC:49|0"
   "EMPTYESC|/V3|Escape S Escape Escape SIX Enter Escape OUT Enter|dialogue \"\$prompt_in SIX\"
    \"\$prompt_out OUT\" \"\$(report 6)\"|12 1|OUT.INC:49|0"
   # Byte 127 (Ctrl-Backspace, and Alt with 127 on the pad), 128, 224, 255 and 160.
@@ -67,8 +72,9 @@ typing=(
    \"\$prompt_in aZ\" \"\$prompt_out\" \"\" \"\$(error_at 63 310)\"|12 27|AZ.COM:0, AZ.INC:0|0"
   # ... at 40 columns, to an entry left empty on the prompt's line, and typing goes on there
   # (the help text's lines longer than 40 each start one line down, so the screen scrolls).
-  "W40|/V1|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|18:printf '%s\\n' \"\${help_lines[7]}\"
-   \"\$prompt_in Z\" '' \"\${prompt_out:0:40}\" e: '' \"\$(error_at 63 310)\" ''|24 27|Z.COM:0, Z.INC:0|0"
+  "W40|/V1|a$(times 40 b)c $(times 42 'Backspace ') Z Enter Enter|18:printf '%s\\n'
+   \"\${help_lines[7]}\" \"\$prompt_in Z\" '' \"\${prompt_out:0:40}\" e: ''
+   \"\$(error_at 63 310)\" ''|24 27|Z.COM:0, Z.INC:0|0"
   # ... at the output prompt, whose entry has 37 columns on its first line: the Z in column W.
   "WRAPOUT|/V3|SIX Enter $(times 37 o)p Backspace Backspace Z Enter|dialogue \"\$prompt_in SIX\"
    \"\$prompt_out $(times 36 o)Z\" '' \"\$(report 6)\"|13 1|OOOOOOOO.INC:49|0"
@@ -207,7 +213,8 @@ check_names() {
     [[ $linux == y ]] || continue
     shown=$(cd "$scratch/linux/$name" && "$run" "$given" 2>&1)
     check_eq "$name ($given): the last line on Linux" "$(last_line "$shown")" "$line"
-    check_eq "$name ($given): the files made on Linux" "$(made_files "$scratch/linux/$name")" "$files"
+    check_eq "$name ($given): the files made on Linux" \
+      "$(made_files "$scratch/linux/$name")" "$files"
   done
 }
 from_tail() { "$inlconv" "$1" </dev/null; }
