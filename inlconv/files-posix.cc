@@ -265,7 +265,7 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   ssize_t got =
       console::retryInterrupted([&] { return pread(fd_, &byte, 1, static_cast<off_t>(k) - 1); });
   if (got < 0) stopWithErrno(errno, position);
-  return got == 1 ? byte : 0;  // at or beyond the end: 0
+  return got == 1 ? byte : -1;  // at or beyond the end: none
 }
 
 int IncludeFile::openPrinter(Device printer, int position) {

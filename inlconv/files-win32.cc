@@ -191,7 +191,7 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   if (!ReadFile(handleOf(fd_), &byte, 1, &got, &at) && GetLastError() != ERROR_HANDLE_EOF) {
     stopWithLastError(position);
   }
-  return got == 1 ? byte : 0;  // at or beyond the end: 0
+  return got == 1 ? byte : -1;  // at or beyond the end: none
 }
 
 int IncludeFile::openPrinter(Device printer, int position) {

@@ -17,6 +17,26 @@ into_closed_pipe() {
   return "${PIPESTATUS[0]}"
 }
 
+# read_short WHEN FILE: converts FILE with its WHENth read finding the file's end, as it does
+# when another process has shortened the file since its length was taken.
+read_short() {
+  have strace
+  strace -f -qq -o /dev/null -P "$PWD/$2" -e trace=pread64 -e inject="pread64:retval=0:when=$1" \
+    "$inlconv" "$2" </dev/null 2>/dev/null
+}
+# emptied_while_read FILE: converts FILE, which another process empties while the 100th byte
+# is read (strace holds that read back until the include file has the 99 items before it).
+emptied_while_read() {
+  have strace
+  local include=${1%.*}.INC
+  strace -f -qq -o /dev/null -P "$PWD/$1" -e trace=pread64 \
+    -e inject=pread64:delay_enter=3000000:when=100 "$inlconv" "$1" </dev/null 2>/dev/null &
+  poll 20 holds_items_of_99_bytes "$include" || echo "[$include never held 99 items]"
+  : >"$1"
+  wait
+}
+holds_items_of_99_bytes() { [[ $(stat -c %s "$1" 2>/dev/null) == 676 ]]; }
+
 check_conversions
 
 # --- This system's own cases: what each shows at the end, and the files afterwards. -------
@@ -43,6 +63,9 @@ a serial port as input||run COM1:9600.COM|Error $serial_error  at pgm-ctr: 200 |
 a serial port as include file|six six.com|typed 'six.com\rcom1:\r'|Error $serial_error  at pgm-ctr: 220 |six.com:6
 a typed name of 252 characters plus .COM: both names cut to 255||typed '$long_a\r\r'|Error 63  at pgm-ctr: 310 |$long_a.CO:0, $long_a.IN:0
 251 characters plus .COM fit||typed '$long_b\r\r'|Error 63  at pgm-ctr: 310 |$long_b.COM:0, $long_b.INC:0
+an input shortened while read: 62 at the read that finds no byte|six six.com|read_short 3 six.com|Error 62  at pgm-ctr: 230 |six.INC:19, six.com:6
+also at the last byte|six six.com|read_short 6 six.com|Error 62  at pgm-ctr: 310 |six.INC:33, six.com:6
+an input emptied by another run while read: 62, the items read before kept|filled big.com 32767|emptied_while_read big.com|Error 62  at pgm-ctr: 230 |big.INC:676, big.com:0
 EOF
 
 finish
