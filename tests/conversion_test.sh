@@ -24,18 +24,28 @@ read_short() {
   strace -f -qq -o /dev/null -P "$PWD/$2" -e trace=pread64 -e inject="pread64:retval=0:when=$1" \
     "$inlconv" "$2" </dev/null 2>/dev/null
 }
-# emptied_while_read FILE: converts FILE, which another process empties while the 100th byte
-# is read (strace holds that read back until the include file has the 99 items before it).
-emptied_while_read() {
+# while_converting FILE COMMAND...: runs COMMAND while a conversion of FILE is held at the read
+# of its 100th byte (by strace, for 2 s), its include file holding the 99 items before it;
+# prints COMMAND's output, then the conversion's.
+while_converting() {
   have strace
-  local include=${1%.*}.INC
-  strace -f -qq -o /dev/null -P "$PWD/$1" -e trace=pread64 \
-    -e inject=pread64:delay_enter=3000000:when=100 "$inlconv" "$1" </dev/null 2>/dev/null &
-  poll 20 holds_items_of_99_bytes "$include" || echo "[$include never held 99 items]"
-  : >"$1"
+  local file=$1
+  shift
+  strace -f -qq -o /dev/null -P "$PWD/$file" -e trace=pread64 \
+    -e inject=pread64:delay_enter=2000000:when=100 "$inlconv" "$file" </dev/null \
+    >first.out 2>/dev/null &
+  poll 20 holds_items_of_99_bytes "${file%.*}.INC" || echo "[never held 99 items]"
+  "$@"
   wait
+  cat first.out
+  rm first.out
 }
 holds_items_of_99_bytes() { [[ $(stat -c %s "$1" 2>/dev/null) == 676 ]]; }
+# second_run FILE: a second conversion of FILE, and the size of its include file right after.
+second_run() {
+  "$inlconv" "$1" </dev/null
+  echo "[$(stat -c %s "${1%.*}.INC") bytes]"
+}
 
 check_conversions
 
@@ -65,7 +75,8 @@ a typed name of 252 characters plus .COM: both names cut to 255||typed '$long_a\
 251 characters plus .COM fit||typed '$long_b\r\r'|Error 63  at pgm-ctr: 310 |$long_b.COM:0, $long_b.INC:0
 an input shortened while read: 62 at the read that finds no byte|six six.com|read_short 3 six.com|Error 62  at pgm-ctr: 230 |six.INC:19, six.com:6
 also at the last byte|six six.com|read_short 6 six.com|Error 62  at pgm-ctr: 310 |six.INC:33, six.com:6
-an input emptied by another run while read: 62, the items read before kept|filled big.com 32767|emptied_while_read big.com|Error 62  at pgm-ctr: 230 |big.INC:676, big.com:0
+an input emptied by another run while read: 62, the items read before kept|filled big.com 32767|while_converting big.com truncate -s 0 big.com|Error 62  at pgm-ctr: 230 |big.INC:676, big.com:0
+two runs on one include file: the second stops at its creation (51), nothing emptied, the first whole|filled big.com 32767|while_converting big.com second_run big.com|Error 51  at pgm-ctr: 220 [676 bytes]\nConversion is complete.  32767  bytes read.|big.INC:222823, big.com:32767
 EOF
 
 finish
