@@ -4,10 +4,12 @@
 # those of this system's own below.
 source "$(dirname "$0")/lib.sh"
 source "$here/conversion_cases.sh"
+source "$here/shared_file_cases.sh"
 inlconv=$1
 
 run() { "$inlconv" "$@" </dev/null; }
 typed() { printf '%b' "$1" | "$inlconv"; }
+writing_needs_no_read() { :; }  # a file is opened for writing alone
 have() { command -v "$1" >/dev/null || skip_case "$1 is not installed"; }
 lacking() { [[ ! -e $1 ]] || skip_case "$1 is there"; }
 # into_closed_pipe ARGS...: runs inlconv with its output a pipe that is closed before it
@@ -17,37 +19,9 @@ into_closed_pipe() {
   return "${PIPESTATUS[0]}"
 }
 
-# read_short WHEN FILE: converts FILE with its WHENth read finding the file's end, as it does
-# when another process has shortened the file since its length was taken.
-read_short() {
-  have strace
-  strace -f -qq -o /dev/null -P "$PWD/$2" -e trace=pread64 -e inject="pread64:retval=0:when=$1" \
-    "$inlconv" "$2" </dev/null 2>/dev/null
-}
-# while_converting FILE COMMAND...: runs COMMAND while a conversion of FILE is held at the read
-# of its 100th byte (by strace, for 2 s), its include file holding the 99 items before it;
-# prints COMMAND's output, then the conversion's.
-while_converting() {
-  have strace
-  local file=$1
-  shift
-  strace -f -qq -o /dev/null -P "$PWD/$file" -e trace=pread64 \
-    -e inject=pread64:delay_enter=2000000:when=100 "$inlconv" "$file" </dev/null \
-    >first.out 2>/dev/null &
-  poll 20 holds_items_of_99_bytes "${file%.*}.INC" || echo "[never held 99 items]"
-  "$@"
-  wait
-  cat first.out
-  rm first.out
-}
-holds_items_of_99_bytes() { [[ $(stat -c %s "$1" 2>/dev/null) == 676 ]]; }
-# second_run FILE: a second conversion of FILE, and the size of its include file right after.
-second_run() {
-  "$inlconv" "$1" </dev/null
-  echo "[$(stat -c %s "${1%.*}.INC") bytes]"
-}
-
 check_conversions
+program=("$inlconv")
+check_shared_files
 
 # --- This system's own cases: what each shows at the end, and the files afterwards. -------
 # A port whose device file exists but may not be opened exists: 64; no device behind it: 68.
@@ -73,10 +47,6 @@ a serial port as input||run COM1:9600.COM|Error $serial_error  at pgm-ctr: 200 |
 a serial port as include file|six six.com|typed 'six.com\rcom1:\r'|Error $serial_error  at pgm-ctr: 220 |six.com:6
 a typed name of 252 characters plus .COM: both names cut to 255||typed '$long_a\r\r'|Error 63  at pgm-ctr: 310 |$long_a.CO:0, $long_a.IN:0
 251 characters plus .COM fit||typed '$long_b\r\r'|Error 63  at pgm-ctr: 310 |$long_b.COM:0, $long_b.INC:0
-an input shortened while read: 62 at the read that finds no byte|six six.com|read_short 3 six.com|Error 62  at pgm-ctr: 230 |six.INC:19, six.com:6
-also at the last byte|six six.com|read_short 6 six.com|Error 62  at pgm-ctr: 310 |six.INC:33, six.com:6
-an input emptied by another run while read: 62, the items read before kept|filled big.com 32767|while_converting big.com truncate -s 0 big.com|Error 62  at pgm-ctr: 230 |big.INC:676, big.com:0
-two runs on one include file: the second stops at its creation (51), nothing emptied, the first whole|filled big.com 32767|while_converting big.com second_run big.com|Error 51  at pgm-ctr: 220 [676 bytes]\nConversion is complete.  32767  bytes read.|big.INC:222823, big.com:32767
 EOF
 
 finish
