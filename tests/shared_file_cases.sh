@@ -29,14 +29,14 @@ read_number() {
 # when another process has shortened the file since its length was taken.
 read_short() { traced -e inject="pread64:retval=0:when=$(read_number "$1" "$2")" -- "$2"; }
 # while_converting FILE COMMAND...: runs COMMAND while a conversion of FILE is held at the read
-# of its 100th byte (for 3 s), its include file holding the 99 items before it; prints
+# of its 100th byte (for 5 s), its include file holding the 99 items before it; prints
 # COMMAND's output, then the conversion's.
 while_converting() {
   local file=$1
   shift
   local when
   when=$(read_number 100 "$file")
-  traced -e inject="pread64:delay_enter=3000000:when=$when" -- "$file" >first.out &
+  traced -e inject="pread64:delay_enter=5000000:when=$when" -- "$file" >first.out &
   poll 20 holds_items_of_99_bytes "${file%.*}.INC" || echo "[never held 99 items]"
   "$@"
   wait
