@@ -68,9 +68,11 @@ ends=(
   "IERR     -        INLCONV.COM NONE"
   "ITYP     /KTYPED.KEY INLCONV.COM"
   "IBRK     /B       INLCONV.COM"
+  "ITBK     /KPART.KEY_/E INLCONV.COM"
 )
 shapes=(0607 2607 0105 2000)
 printf 'S\x1fI\x17X\x2d\r\x1c\r\x1c' >"$drive/TYPED.KEY"
+printf 'S\x1fI\x17' >"$drive/PART.KEY"  # then a Ctrl-Break while the name is typed
 
 for machine in vgaonly svga_s3 ega; do
   {
@@ -87,6 +89,7 @@ for machine in vgaonly svga_s3 ega; do
       for entry in "${ends[@]}"; do
         read -r end option command <<<"$entry"
         [[ $option == - ]] && option=""
+        option=${option//_/ }
         for shape in "${shapes[@]}"; do
           echo "SCRDUMP /V3 /Q /S$((0x$shape)) /L3 /C5 $option $end$shape.TXT $command"
         done
@@ -165,11 +168,15 @@ for entry in "${ends[@]}" "PREF - -" "IREF - -"; do
     check_eq "$name, the shape $shape found: the shape given back" \
       "$(field vgaonly "$name$shape.TXT" shape)" "$shape $shape"
     expected=$default
-    [[ $name == *BRK ]] && expected=${scrambled#*: }
+    [[ $name == ?BRK ]] && expected=${scrambled#*: }
     check_eq "$name, the shape $shape found: the palette after" \
       "$(field vgaonly "$name$shape.TXT" "whole palette after:")" "$expected"
     check_eq "$name, the shape $shape found: the vectors given back" \
       "$(field vgaonly "$name$shape.TXT" "vectors after:")" "none"
+    exit=0
+    [[ $name == *BRK || $name == ITBK ]] && exit=1
+    check_eq "$name, the shape $shape found: the exit code" \
+      "$(field vgaonly "$name$shape.TXT" exit)" "$exit"
   done
 done
 check_eq "IERR: the error stop" "$(screen vgaonly IERR0607.TXT 4 | tail -n 1)" \

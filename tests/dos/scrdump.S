@@ -1,7 +1,7 @@
 # SCRDUMP.COM: runs a program under test on DOS and records what it leaves behind.
 #
 #   SCRDUMP [/Vmode] [/Y] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Sshape] [/Kkeyfile]
-#           [/Mparagraphs] [/B] [/Acolour] [/Q] OUT PROGRAM [TAIL]
+#           [/Mparagraphs] [/B] [/E] [/Acolour] [/Q] OUT PROGRAM [TAIL]
 #
 # Before the run: /V sets a screen mode, /Y then loads the 8x8 font (43 lines on an EGA, 50 on
 # a VGA), /P makes a display page the active one, and the screen (as many lines as the BIOS
@@ -13,7 +13,8 @@
 # then the scan code); when they run out, a read ends the program under test with exit code
 # 127. /M leaves only that many paragraphs of memory free for the program. /B makes a
 # Ctrl-Break arrive at the program's first display call: INT 23h is issued there, and the
-# handler found at its end ends the program with exit code 1. /A (EGA and VGA) sets palette
+# handler found at its end ends the program with exit code 1; /E makes one arrive the same
+# way when the keys have run out, in place of the end with 127. /A (EGA and VGA) sets palette
 # register 1 to that colour (in decimal) before the run, as an earlier program may leave it.
 # /Q (EGA and VGA) sets the whole palette, the 16 registers and the border, to values that no
 # screen mode has by default (register N to 2Ah XOR N, the border to 2Ah), and records it.
@@ -30,7 +31,8 @@
 #                             first key read (or "-" without one) and after the run
 #   whole palette found: HH.. with /Q: the 17 values as the mode set left them ("-" on an EGA),
 #   whole palette during: HH..  at the program's first cursor placement (function 02h; "-"
-#   whole palette after: HH..   without one), and after the run
+#   whole palette after: HH..   without one; there the recorder sets its values once more, as
+#                             another program may meanwhile), and after the run
 #   exit N | exec error N     the program's exit code, or DOS's error for the EXEC
 #   block N | block -         paragraphs in the program's memory block, at its first display
 #                             call
@@ -106,7 +108,7 @@ start:
         je      5f
         mov     $paletteFound, %di
         call    readWholePalette
-        mov     $shadowPalette, %di
+        mov     $scrambledPalette, %di
         xor     %cx, %cx
 6:      mov     $0x2A, %al
         xor     %cl, %al
@@ -116,8 +118,12 @@ start:
         jb      6b
         mov     $0x2A, %al
         stosb
+        mov     $scrambledPalette, %si
+        mov     $shadowPalette, %di
+        mov     $17, %cx
+        rep movsb
         mov     $0x1002, %ax
-        mov     $shadowPalette, %dx
+        mov     $scrambledPalette, %dx
         int     $videoCall
 5:      call    loadKeys
 
@@ -180,8 +186,12 @@ parseTail:
         movb    $1, fillScreen
         jmp     1b
 2:      cmp     $'B', %al
-        jne     3f
+        jne     9f
         movb    $1, breakAtFirstCall
+        jmp     1b
+9:      cmp     $'E', %al
+        jne     3f
+        movb    $1, breakWhenOut
         jmp     1b
 3:      cmp     $'Q', %al
         jne     7f
@@ -519,6 +529,11 @@ followPalette:
         pop     %es
         mov     $paletteDuring17, %di
         call    readWholePalette
+        push    %dx                     # and changed again, as another program may change it
+        mov     $0x1002, %ax            # meanwhile, for the end to set it once more
+        mov     $scrambledPalette, %dx
+        int     $videoCall
+        pop     %dx
 9:      pop     %es
         pop     %ds
         pop     %di
@@ -610,7 +625,10 @@ readKey:
         mov     %si, %cs:keyIndex
         pop     %si
         iret
-1:      mov     $0x4C7F, %ax            # no key left: the program under test ends here
+1:      cmpb    $0, %cs:breakWhenOut    # no key left: with /E a Ctrl-Break, as /B has it
+        je      2f
+        int     $0x23
+2:      mov     $0x4C7F, %ax            # else the program under test ends here
         int     $dosCall
 peekKey:
         push    %si
@@ -949,6 +967,7 @@ execError:      .word   0
 childBlock:     .word   0
 fillScreen:     .byte   0
 breakAtFirstCall: .byte 0
+breakWhenOut:   .byte   0
 firstCallSeen:  .byte   0
 paletteSeen:    .byte   0
 wholePalette:   .byte   0
@@ -986,6 +1005,7 @@ vectorsAfter:   .skip   1024
 line:           .skip   300
 colours:        .skip   60*132
 shadowPalette:  .skip   17
+scrambledPalette: .skip 17
 paletteFound:   .skip   17
 paletteDuring17: .skip  17
 paletteAfter:   .skip   17
