@@ -92,7 +92,7 @@ setUpConsole:
         cmp     $1, %al
         ja      8f
         mov     snowChoice, %al         # 1 waits, 2 never, 0 on a plain one alone
-        dec     %ax
+        dec     %al
         jz      7f
         jns     8f
         cmpb    $0, egaVgaDisplay
