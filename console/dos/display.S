@@ -83,6 +83,7 @@ setUpConsole:
         in      %dx, %al
         test    $vgaGraphicsBit, %al
         jnz     9f
+                                        # on into the text mode's settings
 
         # A text mode: the last line stays, the new line of the window is light grey; the
         # retrace wait in modes 2 and 3, the 80-column colour text modes.
@@ -103,8 +104,10 @@ setUpConsole:
         je      6b
         cmp     $lastColourTextMode, %al
         jbe     6b
+                                        # on into the graphics mode's settings
 9:      movb    $0, scrollFill          # a graphics mode: the whole screen scrolls, the new
                                         # line blank (colour 0), the BIOS draws the characters
+                                        # and on
 8:      pop     %si
         jmp     setDefaultPalette
 
