@@ -25,7 +25,6 @@
         .section .text.setUpConsole, "ax"
         .globl  setUpConsole
 setUpConsole:
-        push    %si
         mov     $videoModeQuery, %ah
         int     $videoCall              # AL the mode, AH W, BH the active page
         and     $0x7F, %al              # without the flag of a mode set without clearing
@@ -35,14 +34,14 @@ setUpConsole:
         xor     %dx, %dx                # the BIOS data, from segment 0
         mov     %dx, %ds
         mov     biosData * 16 + biosRows, %cl
-        mov     biosData * 16 + biosCrtcPort, %si
+        mov     biosData * 16 + biosCrtcPort, %di
         mov     biosData * 16 + biosPageStart, %dx
         pop     %ds
         mov     %cl, scrollBottom       # the last line for now
         mov     $4, %cl                 # the page's start, in paragraphs
         shr     %cl, %dx
         add     $monochromeMemory, %dx  # the monochrome memory where the CRTC is the
-        cmp     $monochromeCrtc, %si    # monochrome adapter's
+        cmp     $monochromeCrtc, %di    # monochrome adapter's
         je      2f
         add     $(colourMemory - monochromeMemory) >> 8, %dh
 2:      mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
@@ -63,10 +62,9 @@ setUpConsole:
         mov     $videoEgaInfoQuery, %bl
         int     $videoCall
         cmp     $videoEgaInfoQuery, %bl
-        je      3f
-        incb    egaVgaDisplay
-        jmp     4f
-3:      movb    $screenLines - 1, scrollBottom
+        jne     4f
+        decb    egaVgaDisplay           # 1 in the image
+        movb    $screenLines - 1, scrollBottom
 
         # Text or graphics: a VGA's graphics controller tells (its miscellaneous register's
         # bit 0), which holds for the card's own modes too; the other adapters have the BIOS's
@@ -108,8 +106,7 @@ setUpConsole:
 9:      movb    $0, scrollFill          # a graphics mode: the whole screen scrolls, the new
                                         # line blank (colour 0), the BIOS draws the characters
                                         # and on
-8:      pop     %si
-        jmp     setDefaultPalette
+8:      jmp     setDefaultPalette
 
 # giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
 # the default palette; nothing before setUpConsole has read the cursor (a break that comes
@@ -123,8 +120,9 @@ giveConsoleBack:
         call    setShape
                                         # on into setDefaultPalette
 # setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
-# as the BIOS sets them for the screen mode: its own for the standard modes, else as in the
-# colour text modes (the cards' own text modes and 16-colour modes). Changes AX, BX, DX.
+# as the BIOS sets them for the screen mode: its own for the standard modes, as in the colour
+# text modes for the cards' own text modes; a card's own graphics mode, whose defaults differ
+# from card to card (256 colours want others than 16), is left as it is. Changes AX, BX, DX.
 setDefaultPalette:
         cmpb    $0, egaVgaDisplay
         je      2f
@@ -132,7 +130,7 @@ setDefaultPalette:
         mov     $paletteOfMode, %bx
         mov     screenMode, %al
         cmp     $lastPaletteMode, %al
-        ja      1f
+        ja      3f
         xlat
         cbw
         add     $paletteTables, %ax
@@ -140,6 +138,9 @@ setDefaultPalette:
 1:      mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
         int     $videoCall
 2:      ret
+3:      cmpb    $0, scrollFill          # a card's own mode: a text mode's palette is the
+        jne     1b                      # colour text modes'
+        ret
 
 # printText: SI the text, CX its length. The fit test counts the columns already used on the
 # cursor's line; an item that ends exactly in column W fits; there is no exception for column
@@ -377,8 +378,8 @@ snowWait:
         .byte   0
 snowChoice:
         .byte   0
-egaVgaDisplay:
-        .byte   0
+egaVgaDisplay:                          # until setUpConsole has asked the BIOS
+        .byte   1
 scrollBottom:                           # the last line that scrolls, and the fill of the new
         .byte   0                       # line (setUpConsole sets both; the fill 0 tells a
 scrollFill:                             # graphics mode)

@@ -20,8 +20,9 @@ six "$drive/SIX.COM"
 procprob="Your CPU is an [80386]"
 inlconv=$(report 6)
 
-# The modes: the machine, the recorder's options for the mode, W, the lines, text or graphics.
-# The VGA's palettes as its BIOS sets them are the defaults that the EGA's must be too.
+# The modes: the machine, the recorder's options for the mode, W, the lines, text or graphics
+# ("own" for a card's own graphics mode, whose palette is left as the earlier program left
+# it). The VGA's palettes as its BIOS sets them are the defaults that the EGA's must be too.
 modes=(
   "vgaonly V0     40  25 text"
   "vgaonly V1     40  25 text"
@@ -44,6 +45,7 @@ modes=(
   "svga_s3 V84    132 43 text"
   "svga_s3 V3_Y   80  50 text"
   "svga_s3 V18    80  30 graphics"
+  "svga_s3 V106   100 37 own"
   "ega     V3     80  25 text"
   "ega     V3_Y   80  43 text"
   "ega     V1     40  25 text"
@@ -134,10 +136,12 @@ for entry in "${modes[@]}"; do
     [[ $machine == ega ]] ||
       check_eq "$what: the palette as the BIOS set the mode" \
         "$(field "$machine" "$name" "whole palette found:")" "$default"
+    expected=$default
+    [[ $kind == own ]] && expected=${scrambled#*: }
     check_eq "$what: the default palette while it runs" \
-      "$(field "$machine" "$name" "whole palette during:")" "$default"
+      "$(field "$machine" "$name" "whole palette during:")" "$expected"
     check_eq "$what: the default palette after it" \
-      "$(field "$machine" "$name" "whole palette after:")" "$default"
+      "$(field "$machine" "$name" "whole palette after:")" "$expected"
     text=$procprob column=10
     [[ $program == I ]] && text=$inlconv column=1
     # Started on the last line: a text mode keeps that line, the window above it scrolls
@@ -152,8 +156,10 @@ for entry in "${modes[@]}"; do
     else
       expected=$(for ((line = 1; line < lines - 1; line++)); do echo; done
         printf '%*s%s\n\n' $((column - 1)) '' "$text")
-      check_eq "$what: the whole screen scrolled" "$(screen "$machine" "$name" "$lines")" \
-        "$expected"
+      # (DOSBox's BIOS reads no character back in a card's own graphics mode)
+      [[ $kind == own ]] ||
+        check_eq "$what: the whole screen scrolled" "$(screen "$machine" "$name" "$lines")" \
+          "$expected"
       check_eq "$what: the cursor" "$(field "$machine" "$name" cursor)" "$lines 1"
     fi
   done
