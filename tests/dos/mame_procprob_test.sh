@@ -37,9 +37,9 @@ for entry in "${standin_boards[@]}"; do
   # A Ctrl-Break that DOS notices while the handlers are taken over, before the console is
   # (which it leaves as found, the palette too), and one while they are given back, after the
   # report.
-  for entry in "2|00 3F ${standin_default_palette#00 01 }|" \
+  for break_case in "2|00 3F ${standin_default_palette#00 01 }|" \
     "9|$standin_default_palette|3:Your CPU is an [$answer]"; do
-    IFS='|' read -r order palette screen <<<"$entry"
+    IFS='|' read -r order palette screen <<<"$break_case"
     printf 'program %s\ncursor 3 1\n%s\nfault 25 %s break\n' "$program" "$settings" "$order" |
       standin_run "break$order" 5
     check_standin_end "break$order" "break 0" "$palette"
