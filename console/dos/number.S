@@ -3,7 +3,7 @@
 # this way, and the error message writes its position so too.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 
 # numberText: AX a 16-bit signed value. Back: SI, CX the form (2 to 6 bytes) in numberBuffer,
 # followed there by one blank (printNumber's). Changes AX, DX; keeps BX, DI, BP.
@@ -13,16 +13,16 @@ numberText:
         jns     unsignedText
         neg     %ax                     # -32768 too: as unsigned it is its own magnitude
         mov     $'-', %ch
-        jmp     digits
+        jmp     .Ldigits
 
 # unsignedText: AX a value from 0 to 65535; the form with a blank sign position.
 unsignedText:
         mov     $' ', %ch
-digits:
+.Ldigits:
         push    %bx
         mov     $numberBufferEnd, %si
         movb    $' ', (%si)             # the blank after the form
-        mov     $10, %bx
+        mov     $10, %bx                # decimal
 1:      xor     %dx, %dx
         div     %bx
         add     $'0', %dl
