@@ -11,13 +11,6 @@
 #include "runtime.inc"
 #include "inlconv.inc"
 
-# The table of call sites that the "at" macro fills: every call of a per-byte routine stands
-# in this file, so the table is one piece, which siteFailed searches from here.
-        .pushsection .rodata.sites, "a"
-        .globl  sites
-sites:
-        .popsection
-
 # writePiece TEXT, LENGTH, POSITION: one item (or the line end) handed to the include file.
         .macro  writePiece text, length, position
         mov     $\text, %dx

@@ -37,14 +37,18 @@ siteDosFailed:
         call    fileError
         # falls into siteFailed
 
-# siteFailed: AX an error number, [SP] the return address into the call site.
+# siteFailed: AX an error number, [SP] the return address into the call site. Stops at the
+# position of the site's row in the table of call sites (sites to sitesEnd); a return
+# address without a row, a call that no "at" follows, stops at stepPosition.
 siteFailed:
         pop     %bx
-        mov     $sites - 4, %si
-1:      add     $4, %si
-        cmp     (%si), %bx
+        mov     $sites - siteRowSize, %si
+1:      add     $siteRowSize, %si
+        cmp     $sitesEnd, %si
+        jae     failStep
+        cmp     siteReturn(%si), %bx
         jne     1b
-        mov     2(%si), %dx
+        mov     sitePosition(%si), %dx
         jmp     runtimeErrorStop
 
 # fileError: AX what a failed DOS function returned. Gives AX the error number: the device
@@ -81,27 +85,25 @@ openInputFile:
         cmp     $deviceSerial1, %al
         jae     refuseSerialPort
         cmp     $deviceDisk, %al
-        jne     3f
+        jne     .LinputNoted
         call    refuseReadOnly
         mov     $dosOpen << 8 | openReadWrite, %ax
         mov     $dosPath, %dx
-        int     $dosCall
-        jnc     2f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
-        cmp     $dosFileNotFound, %ax
-        jne     stepDosFailed
-        mov     $dosCreate, %ah              # not found: created empty, and it is the input
-        xor     %cx, %cx
-        int     $dosCall
-        jc      stepDosFailed
-2:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LinputNotOpened
+.LinputOpened:
         mov     %ax, inputHandle
         mov     $dosPath, %si           # for the same-file guard
         mov     $resolvedInput, %di
         jmp     resolveName
-3:      ret
+.LinputNotOpened:
+        cmp     $dosFileNotFound, %ax
+        jne     stepDosFailed
+        mov     $dosCreate, %ah         # not found: created empty, and it is the input
+        xor     %cx, %cx
+        call    stepDosCall
+        jmp     .LinputOpened
+.LinputNoted:
+        ret
 
 # inputLength: the input's length as DOS reports it now, its reading position kept. Gives
 # DX:AX. A device stops with 5.
@@ -224,19 +226,15 @@ createIncludeFile:
 # refuseReadOnly: an existing dosPath with the read-only attribute stops with 75. A name that
 # DOS does not find passes: opening or creating it reports what is wrong with it.
 refuseReadOnly:
-        mov     $dosAttributes << 8, %ax
+        mov     $dosAttributes << 8 | readAttributes, %ax
         mov     $dosPath, %dx
-        int     $dosCall
-        jc      1f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LnotReadOnly
         test    $readOnlyAttribute, %cl
-        jz      2f
+        jz      .LnotReadOnly
         mov     $errorAccessDenied, %ax
         jmp     failStep
-1:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
-2:      ret
+.LnotReadOnly:
+        ret
 
 # refuseSerialPort: AL the serial port's device. Stops: 68 when the BIOS knows no such
 # port, else 64.

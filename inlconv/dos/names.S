@@ -65,15 +65,14 @@ resolveName:
         mov     $dosResolveName, %ah    # DOS's own resolution: DS:SI to ES:DI
         push    %si
         push    %di
-        int     $dosCall
+        checkedDosCall stepDosFailed, .LnotResolved
         pop     %di
         pop     %si
-        jc      1f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
         ret
-1:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+.LnotResolved:
+        pop     %di
+        pop     %si
+        # falls into copyName
 
 # copyName: SI an ASCIIZ name, DI the buffer it is copied into, its 0 byte too.
 copyName:
@@ -106,18 +105,11 @@ resolveOnDos2:
         inc     %dl
         mov     $currentDirectory, %si
         mov     $dosCurrentDirectory, %ah
-        int     $dosCall
-        sbb     %cx, %cx                # CX FFFFh when DOS refused the drive
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LdriveRefused
         pop     %ax
         pop     %si
-        pop     %dx
-        jcxz    2f
-        mov     %dx, %si                # the name as it stands
-        pop     %bp
-        jmp     copyName
-2:      movb    $0, currentDirectory+currentDirectoryBytes-1
+        pop     %dx                     # the name as it stands, not needed now
+        movb    $0, currentDirectory+currentDirectoryBytes-1
         add     $'A', %al
         stosb
         mov     $':', %al
@@ -147,6 +139,11 @@ resolveOnDos2:
         jnz     1b
         pop     %bp
         ret
+.LdriveRefused:                         # a drive that DOS refused: the name as it stands
+        add     $4, %sp                 # past the drive and the rest of the name
+        pop     %si
+        pop     %bp
+        jmp     copyName
 
 # separator: AL a character; ZF set for "\" and "/".
 separator:
