@@ -35,6 +35,7 @@
         .equ    savedNumber, 0          # byte: the vector's number
         .equ    savedHandler, 1         # far address: the handler found at start
         .equ    savedVectorSize, 5
+        .equ    coprocessorTime, 20     # the turns of a loop that a coprocessor's step takes
 
         .section .text.entry, "ax"
         .globl  start
@@ -43,10 +44,10 @@ start:
         mov     pspMemoryEnd, %dx       # DX: the paragraphs of the block, kept to the check
         mov     %cs, %ax
         sub     %ax, %dx
-        cmp     $0x10, %dh              # a block under 64 KiB: the stack at its top, inside it
-        jae     .LaskVersion
+        cmp     $segmentParagraphs >> 8, %dh  # a block under 64 KiB: the stack at its top,
+        jae     .LaskVersion            # inside it
         mov     %dx, %ax
-        mov     $4, %cl
+        mov     $paragraphShift, %cl
         shl     %cl, %ax
         xchg    %ax, %sp                # one instruction: no window for an interrupt
 .LaskVersion:
@@ -99,10 +100,10 @@ start:
         push    %ax                     # else (choiceNone) ask: a word that is not 0 (AX
         mov     %sp, %si                # here), which a coprocessor's status word after its
         fninit                          # initialisation overwrites with 0; each step given
-        mov     $20, %cx                # the time that a coprocessor needs, as nothing waits
+        mov     $coprocessorTime, %cx   # the time that a coprocessor needs, as nothing waits
 1:      loop    1b                      # for it
         fnstsw  (%si)
-        mov     $20, %cl                # CH 0 after the loop
+        mov     $coprocessorTime, %cl   # CH 0 after the loop
 1:      loop    1b
         pop     %ax
         or      %al, %al
