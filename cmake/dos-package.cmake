@@ -3,11 +3,13 @@
 # on DOS; the texts are plain ASCII with CR LF line ends:
 #   APPINFO/INLCONV.LSM      the package's description (packaging/INLCONV.LSM.in): the
 #                            version is the project's, the date that of the latest entry of
-#                            packaging/changelog, the maintainers those of that entry
+#                            debian/changelog, the maintainers those of that entry
 #   BIN/INLCONV.COM, BIN/PROCPROB.COM   the programs as built
 #   DOC/INLCONV/README.TXT   the head in packaging/README-dos.txt.in, then both manual pages
 #                            as plain text, rendered by groff
 #   DOC/INLCONV/LICENSE.TXT  the licence
+#   SOURCE/INLCONV/          the sources of the two programs and BUILD.TXT, how to build them
+# The zip is the same bytes from every build of the same tree (cmake/zip-tree.cmake).
 find_program(GROFF groff)
 find_program(ZIP zip)
 if(GROFF AND ZIP)
@@ -15,36 +17,14 @@ if(GROFF AND ZIP)
   set(package_tree ${CMAKE_BINARY_DIR}/package)
   set(package_texts ${CMAKE_BINARY_DIR}/package-texts)
   set(dos_zip ${CMAKE_BINARY_DIR}/${package_name}.zip)
-  set(readme_script ${PROJECT_SOURCE_DIR}/cmake/windows-readme.cmake)
-  set(changelog ${PROJECT_SOURCE_DIR}/packaging/changelog)
+  set(readme_script ${PROJECT_SOURCE_DIR}/cmake/zip-texts.cmake)
 
-  # The latest entry of the changelog, its trailer line " -- NAME <MAIL>  Day, DD Mon YYYY ...",
-  # gives the date and the maintainers.
-  file(STRINGS ${changelog} trailers REGEX "^ -- ")
-  list(GET trailers 0 trailer)
-  if(NOT trailer MATCHES "^ -- (.+>)  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
-    message(FATAL_ERROR "packaging/changelog: no date in its latest entry's line '${trailer}'")
-  endif()
-  set(DOS_MAINTAINER ${CMAKE_MATCH_1})
-  set(day ${CMAKE_MATCH_2})
-  set(month_name ${CMAKE_MATCH_3})
-  set(year ${CMAKE_MATCH_4})
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(FIND months ${month_name} month)
-  math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
-  string(LENGTH ${day} day_digits)
-  if(day_digits EQUAL 1)
-    set(day 0${day})
-  endif()
-  if(month LESS 10)
-    set(month 0${month})
-  endif()
-  set(DOS_ENTERED_DATE ${year}-${month}-${day})
+  set(DOS_MAINTAINER ${RELEASE_MAINTAINER})
+  set(DOS_ENTERED_DATE ${RELEASE_DATE})
   # The authors as the licence names them ("Copyright (c) YEAR AUTHORS").
   file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright ")
   string(REGEX REPLACE "^Copyright \\([cC]\\) [0-9, -]+ " "" DOS_AUTHOR "${copyright}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog}
-                                                                 ${PROJECT_SOURCE_DIR}/LICENSE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
 
   configure_file(${PROJECT_SOURCE_DIR}/packaging/INLCONV.LSM.in ${package_texts}/INLCONV.LSM.in
                  @ONLY)
@@ -61,19 +41,63 @@ if(GROFF AND ZIP)
   crlf_text(${PROJECT_SOURCE_DIR}/LICENSE ${package_texts}/LICENSE.TXT)
   crlf_text(${package_texts}/INLCONV.LSM.in ${package_texts}/INLCONV.LSM)
 
+  # The sources that build the two programs, in one folder (their names differ, and as finds
+  # the include files beside them), 8.3 names in capitals as DOS shows them, the linker script
+  # among them as DOSCOM.LD, with BUILD.TXT, which says how. Each .S file is taken as the
+  # assembler reads it: through the C preprocessor, which fills in the tables of the facts that
+  # the C++ programs share (steps, errors, devices, texts) and the converter's inlconv.inc, so
+  # that the GNU assembler alone builds them on DOS; -P writes no line markers, which would
+  # name this build's folders.
+  set(dos_source_files)
+  set(dos_source_copies)
+  file(GLOB dos_tables ${PROJECT_SOURCE_DIR}/*/*.def)
+  file(MAKE_DIRECTORY ${package_texts}/sources)
+  foreach(source console/dos/display.S console/dos/keyboard.S console/dos/number.S
+                 console/dos/start.S console/dos/runtime.inc console/dos/services.inc
+                 inlconv/dos/main.S inlconv/dos/dialogue.S inlconv/dos/convert.S
+                 inlconv/dos/files.S inlconv/dos/names.S procprobe/dos/procprob.S
+                 procprobe/dos/probe.S cmake/dos-com.ld)
+    get_filename_component(name ${source} NAME)
+    string(REPLACE "-" "" name ${name})
+    string(TOUPPER ${name} name)
+    if(source MATCHES "[.]S$")
+      get_filename_component(folder ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
+      add_custom_command(OUTPUT ${package_texts}/sources/${name}
+        COMMAND ${CMAKE_C_COMPILER} -E -P -undef -x assembler-with-cpp -I${folder}
+                -I${PROJECT_SOURCE_DIR}/console/dos -I${PROJECT_SOURCE_DIR}
+                ${PROJECT_SOURCE_DIR}/${source} -o ${package_texts}/sources/${name}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source} ${dos_tables}
+                ${PROJECT_SOURCE_DIR}/inlconv/dos/inlconv.inc
+        VERBATIM)
+      list(APPEND dos_source_files ${package_texts}/sources/${name})
+      list(APPEND dos_source_copies COMMAND ${CMAKE_COMMAND} -E copy
+           ${package_texts}/sources/${name} ${package_tree}/SOURCE/INLCONV/${name})
+    else()
+      list(APPEND dos_source_files ${PROJECT_SOURCE_DIR}/${source})
+      list(APPEND dos_source_copies COMMAND ${CMAKE_COMMAND} -E copy
+           ${PROJECT_SOURCE_DIR}/${source} ${package_tree}/SOURCE/INLCONV/${name})
+    endif()
+  endforeach()
+  crlf_text(${PROJECT_SOURCE_DIR}/packaging/BUILD-dos.txt ${package_texts}/BUILD.TXT)
+
   # The package's tree is laid out afresh for every zip, so that nothing stale gets in.
+  set(zip_script ${PROJECT_SOURCE_DIR}/cmake/zip-tree.cmake)
   add_custom_command(OUTPUT ${dos_zip}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${dos_zip} ${package_tree}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${package_tree}/APPINFO ${package_tree}/BIN
-            ${package_tree}/DOC/INLCONV
+            ${package_tree}/DOC/INLCONV ${package_tree}/SOURCE/INLCONV
     COMMAND ${CMAKE_COMMAND} -E copy ${package_texts}/INLCONV.LSM ${package_tree}/APPINFO/
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:inlconv_dos> $<TARGET_FILE:procprobe_dos>
             ${package_tree}/BIN/
     COMMAND ${CMAKE_COMMAND} -E copy ${package_texts}/README.TXT ${package_texts}/LICENSE.TXT
             ${package_tree}/DOC/INLCONV/
-    COMMAND ${CMAKE_COMMAND} -E chdir ${package_tree} ${ZIP} -q -9 -r -k -X ${dos_zip} APPINFO BIN DOC
+    ${dos_source_copies}
+    COMMAND ${CMAKE_COMMAND} -E copy ${package_texts}/BUILD.TXT ${package_tree}/SOURCE/INLCONV/
+    COMMAND ${CMAKE_COMMAND} -DZIP=${ZIP} -DTREE=${package_tree} -DOUTPUT=${dos_zip}
+            -DEPOCH=${RELEASE_EPOCH} -DOPTIONS=-k -P ${zip_script}
     DEPENDS inlconv_dos procprobe_dos ${package_texts}/README.TXT ${package_texts}/LICENSE.TXT
-            ${package_texts}/INLCONV.LSM
+            ${package_texts}/INLCONV.LSM ${package_texts}/BUILD.TXT ${dos_source_files}
+            ${zip_script}
     VERBATIM)
   add_custom_target(dos_zip ALL DEPENDS ${dos_zip})
 else()

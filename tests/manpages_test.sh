@@ -56,7 +56,7 @@ for system in Windows DOS; do
   sed 's/@PROJECT_NAME@/inlconv-tools/; s/@PROJECT_VERSION@/1.0.0/' \
     "$sources/packaging/README-${system,,}.txt.in" >"$head"
   cmake -DGROFF="$(command -v groff)" -DSYSTEM="$system" -DHEAD="$head" -DMAN_DIR="$pages" \
-    -DOUTPUT="$text" -P "$sources/cmake/windows-readme.cmake" ||
+    -DOUTPUT="$text" -P "$sources/cmake/zip-texts.cmake" ||
     { fail "the $system text is made"; continue; }
   check_zip_text "the $system text" "$text"
   check_text "the $system text" "${system,,}" "$(tr -d '\r' <"$text")"

@@ -27,9 +27,8 @@ for program in inlconv procprobe; do
   done
 done
 
-(cd "$build" && cpack -G ZIP -B "$scratch/zip" >/dev/null) || fail "cpack -G ZIP"
-zip=$(find "$scratch/zip" -maxdepth 1 -name '*.zip' | head -n 1)
-check_eq "the zip's name carries the version" "${zip##*/}" "inlconv-tools-$version-win64.zip"
+zip=$build/inlconv-tools-$version-win64.zip
+[[ -f $zip ]] || fail "the build makes the zip, its name with the version"
 mkdir "$scratch/unzipped"
 (cd "$scratch/unzipped" && cmake -E tar xf "$zip") || fail "the zip unpacks"
 check_eq "the zip holds the programs, README.txt and LICENSE.txt" \

@@ -8,6 +8,8 @@
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
+# shellcheck source=keys.sh
+source "$(dirname "$0")/keys.sh"
 # Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM (this build's inlconv and the DOS
 # program, with its map INLCONV.COM.map beside it)
 source_dir=$1 inlconv=$2 program=$3
@@ -26,27 +28,6 @@ else
   fail "the map names the memory needed"
   needed=$((size / 16 + 1024))
 fi
-
-# keys FILE KEY...: a key file for the recorder: each KEY the name of a key, or text typed.
-keys() {
-  local file=$1 key i
-  shift
-  for key in "$@"; do
-    case $key in
-      Enter) printf '\r\x1c' ;;
-      Backspace) printf '\b\x0e' ;;
-      Escape) printf '\x1b\x01' ;;
-      Left) printf '\0\x4b' ;;
-      GreyLeft) printf '\xe0\x4b' ;;  # the Left-arrow beside the numeric pad
-      CtrlC) printf '\x03\x2e' ;;
-      CtrlBreak) printf '\0\0' ;;
-      AltA) printf '\0\x1e' ;;
-      F1) printf '\0\x3b' ;;
-      Tab) printf '\t\x0f' ;;
-      *) for ((i = 0; i < ${#key}; i++)); do printf '%s\x39' "${key:i:1}"; done ;;
-    esac
-  done >"$drive/$file"
-}
 
 # The inputs, and what this build's inlconv makes of them.
 mkdir -p "$scratch/linux"
@@ -71,11 +52,13 @@ printf 'keep' >"$scratch/ROINC.INC"
 mcopy -i "$disk" "$scratch/RO.COM" "$scratch/ROINC.INC" ::
 mattrib -i "$disk" +r ::RO.COM ::ROINC.INC
 
-keys TYPING.KEY SIXX Backspace Q Left Y GreyLeft Z Escape CtrlC AltA F1 Tab CtrlBreak S IX \
-  Enter Enter
+# Each key that erases, or counts for nothing, followed by one that counts; the names show what
+# was held: SIX at the first prompt, OUT (not JUNK) at the second.
+keys TYPING.KEY SIXX Backspace Q Left Y GreyLeft CtrlC AltA F1 Tab CtrlBreak Enter \
+  JUNK Escape OUT Enter
 keys HELP.KEY Enter A.B Enter Enter
 keys PALETTE.KEY SIX Enter Enter
-# 256 keys, which the recorder holds at most: the 256th character is refused.
+# 256 keys and no more: the 256th character is refused, and then the keys run out.
 keys LIMIT.KEY "$(printf '%256s' '' | tr ' ' A)"
 keys KYBD.KEY SIX Enter KYBD: Enter
 keys SAME.KEY SIX Enter 'c:\.\six.com' Enter
@@ -217,9 +200,9 @@ check_error FULL 61 "$(perl "$dos_here/include_items.pl" "$scratch/linux/R32767.
 
 # The dialogue and its keys.
 check_eq "TYPING: the screen" "$(report_screen TYPING.TXT)" \
-  "$(dialogue "$prompt_in SIX" "$prompt_out" "$(report 6)")"
+  "$(dialogue "$prompt_in SIX" "$prompt_out OUT" "$(report 6)")"
 check_run TYPING "12 1"
-cmp -s "$drive/SIX.INC" "$scratch/linux/SIX.INC" || fail "TYPING: the include file of SIX.COM"
+cmp -s "$drive/OUT.INC" "$scratch/linux/SIX.INC" || fail "TYPING: the include file of SIX.COM"
 check_eq "HELP: the screen" "$(report_screen HELP.TXT)" \
   "$(dialogue "$prompt_in" "${help_lines[@]}" "$prompt_in A.B" "$prompt_out" "" \
     "Error 63  at pgm-ctr: 310")"

@@ -108,7 +108,11 @@ screen_is() {
 # followed by one that does.
 xdotool key space  # CHARSET.COM ends
 screen_is "the help text and the first prompt" "9 40" "$prompt_in"
-xdotool type sixx
+xdotool key BackSpace Left Escape ctrl+BackSpace
+xdotool type s
+screen_is "Backspace, Left-arrow, Escape and Ctrl-Backspace (127) on an empty entry ignored" \
+  "9 41" "$prompt_in s"
+xdotool type ixx
 screen_is "typed" "9 44" "$prompt_in sixx"
 xdotool key BackSpace
 screen_is "Backspace" "9 43" "$prompt_in six"

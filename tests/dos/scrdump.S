@@ -38,7 +38,7 @@
         .equ    biosData, 0x0040
         .equ    fillColour, 0x1E
         .equ    lightGrey, 0x07
-        .equ    keyCapacity, 512
+        .equ    keyCapacity, 1024
 
         .section .text.entry, "ax"
         .globl  start

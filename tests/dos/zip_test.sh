@@ -1,8 +1,8 @@
 # The DOS zip that the default build makes (inlconv.zip in the build folder), a package as
 # FreeDOS installs them: inlconv.zip, its entries marked as made on DOS under 8.3 names, the
 # description in APPINFO/INLCONV.LSM with the project's version, the two programs as built in
-# BIN/, the two texts in DOC/INLCONV/. The texts are plain ASCII with CR LF line ends and lines
-# that fit the display, and README.TXT has every error number of the manual pages with its
+# BIN/, the two texts in DOC/INLCONV/, the sources of both programs in SOURCE/INLCONV/. The
+# texts are plain ASCII with CR LF line ends and lines that fit the display, and README.TXT has every error number of the manual pages with its
 # meaning, and what differs on DOS.
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -19,9 +19,12 @@ zip=$build/inlconv.zip
 mkdir "$scratch/unzipped"
 (cd "$scratch/unzipped" && cmake -E tar xf "$zip") || fail "the zip unpacks"
 unzipped=$scratch/unzipped
-check_eq "the zip holds the description, the programs and the texts" \
-  "$(cd "$unzipped" && find . -type f | sort | tr '\n' ' ')" \
-  "./APPINFO/INLCONV.LSM ./BIN/INLCONV.COM ./BIN/PROCPROB.COM ./DOC/INLCONV/LICENSE.TXT ./DOC/INLCONV/README.TXT "
+check_eq "the zip holds the description, the programs, the texts and the sources" \
+  "$(cd "$unzipped" && find . -type f | LC_ALL=C sort | tr '\n' ' ')" \
+  "./APPINFO/INLCONV.LSM ./BIN/INLCONV.COM ./BIN/PROCPROB.COM ./DOC/INLCONV/LICENSE.TXT ./DOC/INLCONV/README.TXT $(
+    cd "$dos_sources" && for source in console/dos/* inlconv/dos/*.S procprobe/dos/* cmake/dos-com.ld; do
+      name=${source##*/}; name=${name//-/}; printf './SOURCE/INLCONV/%s\n' "${name^^}"; done |
+      cat - <(echo ./SOURCE/INLCONV/BUILD.TXT) | LC_ALL=C sort | tr '\n' ' ')"
 # Every entry, the folders too, made on DOS: the system that made it, the second byte of the
 # version in its central directory header (50 4B 01 02), is 0.
 made_by=$(od -An -v -tx1 "$zip" | tr -s ' \n' ' ' | grep -o '50 4b 01 02 [0-9a-f]* [0-9a-f]*' |
@@ -38,7 +41,7 @@ lsm=$unzipped/APPINFO/INLCONV.LSM
 check_zip_text INLCONV.LSM "$lsm"
 check_eq "INLCONV.LSM: Begin3, each field once, then End" \
   "$(tr -d '\r' <"$lsm" | sed -n '1p;$p;s/^\([A-Za-z-]*\): *[^ ].*/\1/p' | tr '\n' ' ')" \
-  "Begin3 Title Version Entered-date Description Keywords Author Maintained-by Platforms Copying-policy End "
+  "Begin3 Title Version Entered-date Description Keywords Author Maintained-by Primary-site Platforms Copying-policy End "
 check_eq "INLCONV.LSM: the version" "$(tr -d '\r' <"$lsm" | sed -n 's/^Version: *//p')" "$version"
 check_eq "INLCONV.LSM: the date as YYYY-MM-DD" \
   "$(tr -d '\r' <"$lsm" | sed -n 's/^Entered-date: *//p' | grep -Ec '^[0-9]{4}-[0-9]{2}-[0-9]{2}$')" "1"
@@ -53,6 +56,21 @@ for name in README.TXT LICENSE.TXT; do
 done
 check_contains "LICENSE.TXT: the licence" "$(tr -d '\r' <"$unzipped/DOC/INLCONV/LICENSE.TXT")" \
   "$(cat "$dos_sources/LICENSE")"
+
+# The sources build both programs byte for byte by the commands that BUILD.TXT gives, their
+# names in small letters as it says.
+mkdir "$scratch/sources"
+for file in "$unzipped"/SOURCE/INLCONV/*; do
+  name=${file##*/}
+  tr -d '\r' <"$file" >"$scratch/sources/${name,,}"
+done
+commands=$(grep -E '^  (as|ld|objcopy) |^    ' "$scratch/sources/build.txt")
+if (cd "$scratch/sources" && eval "$commands") >"$scratch/sources.log" 2>&1; then
+  cmp -s "$scratch/sources/inlconv.com" "$inlconv_com" || fail "SOURCE/INLCONV builds INLCONV.COM"
+  cmp -s "$scratch/sources/procprob.com" "$procprob_com" || fail "SOURCE/INLCONV builds PROCPROB.COM"
+else
+  fail "the commands of BUILD.TXT run: $(cat "$scratch/sources.log")"
+fi
 
 text=$(tr -d '\r' <"$unzipped/DOC/INLCONV/README.TXT")
 check_contains "README.TXT: the version" "$text" "inlconv-tools $version for DOS"

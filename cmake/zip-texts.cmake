@@ -4,7 +4,7 @@
 # The Windows zip's README.txt and LICENSE.txt and the DOS zip's README.TXT and LICENSE.TXT
 # are made by it, the licences from the licence with no pages.
 # Usage: cmake -DGROFF=... -DSYSTEM=Windows|DOS -DHEAD=... -DMAN_DIR=... -DOUTPUT=...
-#              [-DPAGES=...] -P windows-readme.cmake
+#              [-DPAGES=...] -P zip-texts.cmake
 if(NOT DEFINED PAGES)
   set(PAGES inlconv procprobe)
 endif()
