@@ -5,9 +5,13 @@
         .arch i8086
 #include "runtime.inc"
 
-# readKey: waits for a key. Back: AL 32 to 126 the character; controlBackspace for Backspace or
-# Left-arrow; controlCarriageReturn Enter; controlEscape Escape; 0 any other key. AH the scan
-# code. Keeps every other register.
+# readKey: waits for one key press through the BIOS (no echo, keys typed ahead come first).
+# Back: AL what the line reader makes of it: 32 to 126 the character typed; controlBackspace
+# Backspace (Ctrl-H) or the Left-arrow key; controlCarriageReturn Enter (Ctrl-M);
+# controlEscape Escape; 0 every other key (the other control codes, 127 to 255, function,
+# cursor and editing keys). AH the scan code. Keeps every other register. A character 224
+# typed on the numeric pad (E0h with scan code 0) is a character like any other, so it gives
+# 0 here as every code above 126 does.
         .section .text.readKey, "ax"
 readKey:
         mov     $keyboardRead << 8, %ax
@@ -39,8 +43,8 @@ readKey:
 .LkeyRead:
         ret
 
-# readCommandTail: SI, CX the command tail in the PSP: at most 127 bytes, up to the first CR.
-# Keeps every other register.
+# readCommandTail: SI, CX the command tail in the PSP as DOS passed it: CX its length (at most
+# 127, and cut at the first CR), leading blanks included. Keeps every other register.
         .section .text.readCommandTail, "ax"
 readCommandTail:
         push    %ax

@@ -144,8 +144,10 @@ start:
         call    main
         # falls into endProgram
 
-# endProgram: the program's own end step (endStep), the console and the vectors given back,
-# the exit with code 0.
+# endProgram: does not return. Runs the program's end step (endStep), gives the console back
+# (the cursor placed where the output ended, the shape found at start, the default palette on
+# EGA- and VGA-class displays), gives every vector back and exits with code 0 (DOS function
+# 4Ch).
 endProgram:
         call    endStep
         call    giveConsoleBack
@@ -196,8 +198,11 @@ noEndStep:                              # the end step of a program without one:
         jne     3b
         jmp     1b
 
-# runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
-# whatever the column, and is written without the fit test.
+# runtimeErrorStop: AX the error number (1 to 255), DX the position (0 to 65535). Does not
+# return; may be jumped to or called from any depth of the stack. Ends the line (the message
+# begins on the next line whatever the column), writes "Error", the number text of AX and a
+# blank, " at pgm-ctr:", the unsigned text of DX and a blank (wrapped, no fit test), then ends
+# as endProgram, its end step included.
         .section .text.runtimeErrorStop, "ax"
 runtimeErrorStop:
         push    %dx
@@ -219,8 +224,9 @@ runtimeErrorStop:
         call    writeWrapped
         jmp     endProgram
 
-# closeOpenFiles: the endStep of a program that opens files: every handle in openFiles closed
-# (a failure is ignored) and its slot free again. Changes AX, BX, CX, SI.
+# closeOpenFiles: the end step of a program that opens files (its endStep goes on to it):
+# every handle in openFiles closed (a failure is ignored) and noHandle put back in its slot.
+# Changes AX, BX, CX, SI.
         .section .text.closeOpenFiles, "ax"
 closeOpenFiles:
         mov     $openFiles, %si
