@@ -23,6 +23,7 @@ struct ConsoleState {
   volatile sig_atomic_t cursorHidden = 0;   ///< the display has hidden the cursor
   volatile sig_atomic_t resumed = 0;        ///< stopped and continued since the keyboard looked
   volatile sig_atomic_t continued = 0;      ///< a SIGCONT came since the last Ctrl-Z
+  volatile sig_atomic_t resized = 0;        ///< the terminal's size changed while keys were read
   volatile sig_atomic_t displayGone = 0;    ///< the output refused for good: nothing more goes
   bool suspendHandled = false;   ///< Ctrl-Z stops the program (SIGTSTP was not ignored at start)
   bool guardsInstalled = false;  ///< the end routines and signal handlers are in place

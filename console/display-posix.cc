@@ -14,6 +14,13 @@
 //   ESC [ A, ESC [ <W> G, " ", ESC [ <W> G
 //                 erases the cell in the last column of the line above (a terminal's BS does
 //                 not reliably go back into the line above)
+//   [ESC [ A,] ESC [ <C> G, " ", ESC [ <C> G
+//                 on a terminal resized to C < W columns, whose own wrap has broken each line
+//                 of W cells into rows of C: erases the cell in column C of the cursor's row
+//                 (where the wrap still waits) or of the row above, and the last cell of a
+//                 line above in its last row. Erasing goes by the columns the terminal has
+//                 when the key comes, and the line reader shows its line afresh after every
+//                 resize, so what the terminal shows stays the entry.
 //   BEL           the bell: byte 7 of a text
 //   ESC [ H, ESC [ H ESC [ 2 J
 //                 the cursor home, and the screen cleared first: bytes 11 and 12 of a text
@@ -34,6 +41,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -71,12 +79,19 @@ std::string toColumn(int column) { return "\x1b[" + std::to_string(column) + "G"
 
 }  // namespace
 
+int TerminalDisplay::columnsNow() const {
+  winsize size{};
+  return ioctl(kDisplayFd, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+}
+
 int TerminalDisplay::startColumn() const {
   // Asking the terminal where its cursor stands would swallow keys typed ahead: column 1.
   return 1;
 }
 
 void TerminalDisplay::writeCells(std::string_view cells) {
+  cellsOnLine_ += static_cast<int>(cells.size());
+  erasedLast_ = false;
   // The runs between control bytes go as they are, each control byte as its stand-in.
   while (!cells.empty()) {
     std::size_t run = 0;
@@ -95,13 +110,26 @@ void TerminalDisplay::writeCells(std::string_view cells) {
   }
 }
 
-void TerminalDisplay::endLine() { put("\r\n"); }
+void TerminalDisplay::endLine() {
+  put("\r\n");
+  cellsOnLine_ = 0;
+  erasedLast_ = false;
+}
 
 void TerminalDisplay::eraseBack(bool atLeftEdge) {
-  if (!atLeftEdge) return put("\b \b");
+  // A terminal at least W wide shows each line of W cells in one row; a narrower one in rows
+  // of its own width, the last cell of a full row with the wrap still waiting after it.
+  int columns = movesCursor_ ? columnsNow() : 0;
+  if (columns <= 0 || columns > width_) columns = width_;
+  int cells = atLeftEdge ? width_ : cellsOnLine_;
+  bool wrapWaits = !atLeftEdge && !erasedLast_ && cells % columns == 0;
+  cellsOnLine_ = std::max(cells - 1, 0);
+  erasedLast_ = true;
+  // Cells this display was not given (a line begun before it) count as on the cursor's row.
+  if (!atLeftEdge && (cells <= 0 || cells % columns != 0)) return put("\b \b");
   if (!movesCursor_) return;  // never asked: reachesLineAbove says no
-  std::string lastColumn = toColumn(width_);
-  put("\x1b[A" + lastColumn + " " + lastColumn);
+  std::string lastColumn = toColumn((cells - 1) % columns + 1);
+  put((wrapWaits ? "" : "\x1b[A") + lastColumn + " " + lastColumn);
 }
 
 void TerminalDisplay::setCursorVisible(bool visible) {
@@ -126,10 +154,12 @@ void TerminalDisplay::bell() { put("\a"); }
 
 void TerminalDisplay::home(bool clear) {
   if (movesCursor_) put(clear ? "\x1b[H\x1b[2J" : "\x1b[H");
+  cellsOnLine_ = 0;
 }
 
 void TerminalDisplay::moveCursor(int columns, int lines) {
   if (!movesCursor_) return;
+  cellsOnLine_ += columns;
   if (columns > 0) put("\x1b[C");
   if (columns < 0) put("\x1b[D");
   if (lines < 0) put("\x1b[A");

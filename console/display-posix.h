@@ -31,6 +31,8 @@ class TerminalDisplay : public Display {
  protected:
   /// Hands `bytes` to the terminal whole; a test catches them instead.
   virtual void send(std::string_view bytes);
+  /// The terminal's columns now, which a resize changes; 0 when it cannot be told.
+  virtual int columnsNow() const;
 
  private:
   // Sends `bytes`, or holds them while the cursor is hidden, so that the hiding and an item's
@@ -41,6 +43,10 @@ class TerminalDisplay : public Display {
   bool movesCursor_;
   bool holding_ = false;
   std::string held_;
+  // The cells written on the cursor's line since its line end, and whether an erase was the
+  // last thing done there: where the terminal's own wrap has put the cursor.
+  int cellsOnLine_ = 0;
+  bool erasedLast_ = false;
 };
 
 }  // namespace console

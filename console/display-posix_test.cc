@@ -19,12 +19,14 @@ class CapturedTerminal : public TerminalDisplay {
       : TerminalDisplay(width, movesCursor) {}
   std::string bytes;
   std::vector<std::string> writes;
+  int columns = 0;  ///< the terminal's columns now, when a test has resized it
 
  protected:
   void send(std::string_view sent) override {
     bytes.append(sent);
     writes.emplace_back(sent);
   }
+  int columnsNow() const override { return columns > 0 ? columns : width(); }
 };
 
 TEST(Screen, TerminalGetsCarriageReturnsAndHidesTheCursorPerItem) {
@@ -47,6 +49,31 @@ TEST(Screen, TerminalErasesFromColumnOneIntoTheLastColumnAbove) {
   EXPECT_EQ(screen.column(), 40);
   screen.printText("y");  // typing goes on into the last column and wraps again
   EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(Screen, ATerminalResizedNarrowerIsErasedInTheRowsOfItsOwnWrap) {
+  CapturedTerminal terminal(40);
+  Screen screen(terminal);
+  terminal.columns = 15;
+  screen.printText(std::string(40, 'x'));  // rows of 15, 15, 10; then the line end
+  screen.printText("y");
+  // Each erase and what it sends: on the same row; into column 10 of the line above's last
+  // row; on that row; from column 1 into column 15 of the row above; from column 15, where
+  // the terminal's wrap waits, on the same row.
+  const char* expected[] = {"\b \b", "\x1b[A\x1b[10G \x1b[10G", "\b \b"};
+  for (const char* bytes : expected) {
+    std::size_t before = terminal.bytes.size();
+    screen.eraseBack();
+    EXPECT_EQ(terminal.bytes.substr(before), bytes);
+  }
+  for (int i = 0; i < 8; ++i) screen.eraseBack();  // down to 30 cells: column 1 of row 3
+  std::size_t before = terminal.bytes.size();
+  screen.eraseBack();
+  EXPECT_EQ(terminal.bytes.substr(before), "\x1b[A\x1b[15G \x1b[15G");
+  screen.printText("z");  // 30 cells again, the wrap waiting after column 15
+  before = terminal.bytes.size();
+  screen.eraseBack();
+  EXPECT_EQ(terminal.bytes.substr(before), "\x1b[15G \x1b[15G");
 }
 
 TEST(Screen, ControlBytesOnATerminalNeverReachItRaw) {

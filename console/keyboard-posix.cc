@@ -18,6 +18,9 @@
 // SIGTTIN or SIGTTOU), after which the shell has given the terminal its own modes. Where the system
 // drops the stop (a process group that no job-control shell looks after), the keyboard is simply
 // taken again and nothing is told.
+//
+// A resize of the terminal on standard output (SIGWINCH) while the keyboard is taken is told
+// to the reader too: the terminal may have moved or cut what it showed of the line.
 #include "console/keyboard-posix.h"
 
 #include <poll.h>
@@ -76,6 +79,8 @@ void onContinue(int) {
   consoleState.resumed = 1;
 }
 
+void onResize(int) { consoleState.resized = 1; }
+
 void onSuspend(int) {
   int savedErrno = errno;
   giveConsoleBack();
@@ -127,6 +132,7 @@ bool takeKeyModes() {
     consoleState.haveFoundModes = true;
   }
   handleWhileTaken(SIGCONT, onContinue);
+  if (isatty(kDisplayFd) == 1) handleWhileTaken(SIGWINCH, onResize);
   if (consoleState.suspendHandled) handleWhileTaken(SIGTSTP, onSuspend);
   consoleState.keyboardTaken = 1;
   return setKeyboardModes(consoleState.keyByKeyModes);
@@ -156,12 +162,16 @@ KeyArrival ByteKeyboard::nextKey(Key& key) {
       consoleState.resumed = 0;
       return KeyArrival::kResumed;
     }
+    if (consoleState.resized) {
+      consoleState.resized = 0;
+      return KeyArrival::kResized;
+    }
     auto readByte = [this](int wait, unsigned char& byte) {
       return readByteWithin(fd_, wait, byte);
     };
     switch (readKey(decoder_, readByte, key)) {
       case ByteArrival::kByte: return KeyArrival::kKey;
-      case ByteArrival::kInterrupted: continue;  // a Ctrl-Z sets `resumed` before this
+      case ByteArrival::kInterrupted: continue;  // a Ctrl-Z or a resize has set its flag
       default: return KeyArrival::kEnd;
     }
   }
@@ -191,6 +201,7 @@ void giveKeyboardBack() {
   giveKeyboardModesBack();
   if (consoleState.suspendHandled) signal(SIGTSTP, SIG_DFL);
   signal(SIGCONT, SIG_DFL);
+  signal(SIGWINCH, SIG_DFL);
 }
 
 void giveKeyboardModesBack() {

@@ -32,6 +32,8 @@ enum class KeyArrival {
   kEnd,      ///< the end of the input: no key will ever come
   kResumed,  ///< no key: the program was stopped and continued while waiting; the keyboard is
              ///< taken again already, and the caller shows its line afresh
+  kResized,  ///< no key: the terminal's size changed while waiting, which may have moved what
+             ///< it shows; the caller shows its line afresh
 };
 
 /// The platform's: takes the keyboard for the dialogue (key by key, without the system's echo,

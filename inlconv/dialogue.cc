@@ -90,8 +90,9 @@ std::string promptLine(std::string_view prompt, int position) {
     console::Key key;
     console::KeyArrival arrival = console::nextKey(key);
     if (arrival == console::KeyArrival::kEnd) console::runtimeErrorStop(kErrorInputEnded, position);
-    if (arrival == console::KeyArrival::kResumed) {
-      // Back from Ctrl-Z, with the keyboard taken again: the line is shown afresh.
+    if (arrival == console::KeyArrival::kResumed || arrival == console::KeyArrival::kResized) {
+      // Back from Ctrl-Z, with the keyboard taken again, or after a resize, which may have
+      // moved or cut what the terminal showed: the line is shown afresh, at its new width.
       showLineAfresh(prompt, held, screen);
       continue;
     }

@@ -8,12 +8,14 @@
 // The read-only attribute is the mode: a regular file that grants write permission to no one
 // is read-only for every user, root included. On read-only media an existing input is read.
 // No opening waits for another process: a FIFO with no reader in the include file's place is
-// a device that is not ready (71); with a reader, the include text goes to it.
+// a device that is not ready (71); with a reader, the include text goes to it. An include
+// file that another run is writing (its flock held) is a file in use (51).
 #include "inlconv/files-posix.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +103,18 @@ int openOrCreate(const std::string& path, int flags, bool& created) {
 // A regular file whose mode lets no one write carries the read-only attribute.
 bool isReadOnly(const struct stat& seen) {
   return S_ISREG(seen.st_mode) && (seen.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Takes the advisory lock (flock) on the include file `fd` for as long as it is written, so
+// that two runs never write one include file at once: the second would empty it under the
+// first, which goes on writing at its own offset and leaves a hole of NUL bytes in front. A
+// lock that another run holds stops this run as a file in use does (the system's sharing and
+// lock violations, past the operation table's rows: 51); a file system that has no locks is
+// written without.
+void lockForWriting(int fd, int position) {
+  if (console::retryInterrupted([fd] { return flock(fd, LOCK_EX | LOCK_NB); }) == 0) return;
+  if (errno == ENOLCK || errno == EOPNOTSUPP) return;
+  stopWithErrno(errno, position);
 }
 
 // The printer's faults through the device-fault table; anything else is a time-out.
@@ -260,7 +274,7 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   ssize_t got =
       console::retryInterrupted([&] { return pread(fd_, &byte, 1, static_cast<off_t>(k) - 1); });
   if (got < 0) stopWithErrno(errno, position);
-  return got == 1 ? byte : 0;  // at or beyond the end: 0
+  return got == 1 ? byte : -1;  // at or beyond the end: none
 }
 
 int IncludeFile::openPrinter(Device printer, int position) {
@@ -293,6 +307,7 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
     }
   }
   if (!created && isReadOnly(target)) stopWithErrno(EACCES, position);
+  if (S_ISREG(target.st_mode)) lockForWriting(opened, position);
   if (S_ISREG(target.st_mode) && target.st_size != 0) {
     int result = console::retryInterrupted([&] { return ftruncate(opened, 0); });
     if (result != 0) stopWithErrno(errno, position);

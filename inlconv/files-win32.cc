@@ -13,7 +13,8 @@
 // Any other name goes to the system, which also knows devices by name (NUL, CON, AUX, PRN,
 // COMn, LPTn, \\.\ names): such a handle is used as the system's device is, so the
 // same-file check, the read-only check and emptying are for disk files only, and a device as
-// the input stops at the length as the named devices do.
+// the input stops at the length as the named devices do. An include file that another run
+// is writing (its lock held) is a file in use (51).
 // The handles are kept as C run-time descriptors, which the end routines close.
 #include "inlconv/files-win32.h"
 
@@ -125,6 +126,22 @@ void refuseReadOnly(const BY_HANDLE_FILE_INFORMATION& information, int position)
   }
 }
 
+// Locks the include file `handle` for as long as it is written, so that two runs never write
+// one include file at once: the second would empty it under the first, which goes on writing
+// at its own offset and leaves a hole of NUL bytes in front. The lock lies on a byte far
+// beyond any data, so that it keeps out another run's lock alone, as an advisory lock does:
+// other programs read and write the file as before. Another run's lock is the system's lock
+// violation, 51 by the tables; a file system without locks is written without.
+void lockForWriting(HANDLE handle, int position) {
+  OVERLAPPED at{};
+  at.Offset = 0xFFFFFFFEu;
+  at.OffsetHigh = 0x7FFFFFFFu;
+  if (LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return;
+  DWORD failure = GetLastError();
+  if (failure == ERROR_NOT_SUPPORTED || failure == ERROR_INVALID_FUNCTION) return;
+  stopWithLastError(position);
+}
+
 }  // namespace
 
 std::wstring longPathName(const std::wstring& full) {
@@ -203,7 +220,7 @@ int InputFile::readDiskByte(std::int32_t k, int position) const {
   if (!ReadFile(handleOf(fd_), &byte, 1, &got, &at) && GetLastError() != ERROR_HANDLE_EOF) {
     stopWithLastError(position);
   }
-  return got == 1 ? byte : 0;  // at or beyond the end: 0
+  return got == 1 ? byte : -1;  // at or beyond the end: none
 }
 
 int IncludeFile::openPrinter(Device printer, int position) {
@@ -233,6 +250,7 @@ int IncludeFile::createDisk(std::string_view name, const InputFile& input, int p
     console::runtimeErrorStop(kErrorSameFile, position);
   }
   refuseReadOnly(target, position);
+  lockForWriting(opened, position);
   LARGE_INTEGER start{};
   if (!SetFilePointerEx(opened, start, nullptr, FILE_BEGIN) || !SetEndOfFile(opened)) {
     stopWithLastError(position);

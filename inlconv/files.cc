@@ -13,14 +13,21 @@ InputFile InputFile::open(std::string_view name, int position) {
   return input;
 }
 
-std::int64_t InputFile::inputLength(int position) const {
+std::int64_t InputFile::inputLength(int position) {
   if (device_ != Device::kDisk) console::runtimeErrorStop(kErrorDeviceIsInput, position);
-  return diskLength(position);
+  lengthTaken_ = diskLength(position);
+  return lengthTaken_;
 }
 
 int InputFile::readInputByte(std::int32_t k, int position) const {
   if (k <= 0) console::runtimeErrorStop(kErrorNoByteZero, position);
-  return readDiskByte(k, position);
+  int byte = readDiskByte(k, position);
+  if (byte >= 0) return byte;
+  // The conversion never asks beyond the length it took, so a missing byte within it means
+  // that another process has shortened the file meanwhile: a 0 in its place would be a wrong
+  // include file reported as converted. It stops as input that ends too early does.
+  if (k <= lengthTaken_) console::runtimeErrorStop(kErrorInputEnded, position);
+  return 0;
 }
 
 IncludeFile IncludeFile::create(std::string_view name, const InputFile& input, int position) {

@@ -20,9 +20,12 @@ class InputFile {
   /// Opens `name`, its first 255 characters; a file that is not found is created empty. A read-only
   /// file stops with error 75. Failures stop at `position`.
   static InputFile open(std::string_view name, int position);
-  /// The length in bytes, as the file system reports it now; a device stops with error 5.
-  std::int64_t inputLength(int position) const;
-  /// Byte k (from 1) by its position; 0 beyond the end; k = 0 stops with error 63.
+  /// The length in bytes, as the file system reports it now; a device stops with error 5. It is
+  /// the length taken, which the reads hold the file to.
+  std::int64_t inputLength(int position);
+  /// Byte k (from 1) by its position; 0 beyond the length taken; k = 0 stops with error 63. A
+  /// byte within the length taken that is no longer there (the file was shortened meanwhile)
+  /// stops with error 62.
   int readInputByte(std::int32_t k, int position) const;
   /// Closes the file; a failure that the file system reports stops at `position`. The
   /// platform's.
@@ -35,11 +38,12 @@ class InputFile {
   static int openDisk(std::string_view name, int position);
   /// The platform's: the disk file's length.
   std::int64_t diskLength(int position) const;
-  /// The platform's: byte k (from 1) of the disk file, 0 beyond its end.
+  /// The platform's: byte k (from 1) of the disk file, -1 when the file ends before it.
   int readDiskByte(std::int32_t k, int position) const;
 
   Device device_ = Device::kDisk;
   int fd_ = -1;
+  std::int64_t lengthTaken_ = 0;
 };
 
 /// The include file, written strictly front to back, every item at once.

@@ -7,7 +7,8 @@
 #   run ARGS...  inlconv with ARGS as its command tail and nothing on standard input;
 #   typed KEYS   inlconv with KEYS (printf's escapes, \r for Enter) as what is typed;
 # each prints what the program printed, with its line ends as plain \n, and returns the
-# program's exit code. The cases run in folders of their own (run_cases), each made by the
+# program's exit code. It defines writing_needs_no_read too, which leaves a case out (with
+# skip_case) where its program cannot write a file that its user may not read. The cases run in folders of their own (run_cases), each made by the
 # helpers below and lib.sh's `six`.
 # shellcheck disable=SC2034,SC2154 # the tables are for the scripts that source this file, after
 # tests/lib.sh, whose variables they use
@@ -41,7 +42,7 @@ a missing directory of the input: 76, nothing made||run nodir/x.com|Error 76  at
 a missing directory of the include file: 76|six six.com|typed 'six.com\rnodir/x.INC\r'|Error 76  at pgm-ctr: 220 |six.com:6
 a read-only input: 75 at the opening, nothing made|six ro.com; chmod 444 ro.com|run ro.com|Error 75  at pgm-ctr: 200 |ro.com=$six_hex
 a read-only include file: 75 at the creation, its content kept|six rw.com; printf kept >rw.INC; chmod 444 rw.INC|run rw.com|Error 75  at pgm-ctr: 220 |rw.INC=6b657074, rw.com:6
-an include file writable by its owner only is not read-only|six rw.com; printf kept >rw.INC; chmod 200 rw.INC|run rw.com|Conversion is complete.  6  bytes read.|rw.INC:49, rw.com:6
+an include file writable by its owner only is not read-only|six rw.com; printf kept >rw.INC; chmod 200 rw.INC|writing_needs_no_read; run rw.com|Conversion is complete.  6  bytes read.|rw.INC:49, rw.com:6
 a device as input: 5 at the length, no file made||run NULL:|Error 5  at pgm-ctr: 210 |
 SCRN: shows the include text, then the report|six six.com|typed 'six.com\rSCRN:\r'|\n\$INLINE &HB4,&H9,&HCD,&H21,&HCD\n\$INLINE &H20\nConversion is complete.  6  bytes read.|six.com:6
 null: drops everything|six six.com|typed 'six.com\rnull:\r'|Conversion is complete.  6  bytes read.|six.com:6

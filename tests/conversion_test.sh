@@ -4,10 +4,12 @@
 # those of this system's own below.
 source "$(dirname "$0")/lib.sh"
 source "$here/conversion_cases.sh"
+source "$here/shared_file_cases.sh"
 inlconv=$1
 
 run() { "$inlconv" "$@" </dev/null; }
 typed() { printf '%b' "$1" | "$inlconv"; }
+writing_needs_no_read() { :; }  # a file is opened for writing alone
 have() { command -v "$1" >/dev/null || skip_case "$1 is not installed"; }
 lacking() { [[ ! -e $1 ]] || skip_case "$1 is there"; }
 # into_closed_pipe ARGS...: runs inlconv with its output a pipe that is closed before it
@@ -18,6 +20,8 @@ into_closed_pipe() {
 }
 
 check_conversions
+program=("$inlconv")
+check_shared_files
 
 # --- This system's own cases: what each shows at the end, and the files afterwards. -------
 # A port whose device file exists but may not be opened exists: 64; no device behind it: 68.

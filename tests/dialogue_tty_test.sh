@@ -128,6 +128,39 @@ pane_keys Enter
 pane_wait_for "[exit 0]"
 check_eq "terminal given back after the end" "$(cat "$scratch/after")" "$(cat "$scratch/before")"
 
+# --- A resize while typing: the line is shown afresh at the new width, and erasing clears
+# what the terminal shows, across the rows of its own wrap, so what it shows is the entry. ---
+# the_line: the rows from the last that begins with the input prompt on, joined by "|".
+the_line() {
+  pane_screen | awk '/^Enter the name of the file to/ {text = ""; on = 1} on {text = text $0 "|"}
+    END {sub(/\|+$/, "", text); print text}'
+}
+pane_open 80 25 "$inlconv"
+pane_wait_for "$prompt_in"
+pane_keys abcdefghijklmnopqrstuvwxyz0123456789ABCDEFG
+pane_wait_for "${prompt_in} abcdefghijklmnopqrstuvwxyz0123456789ABCDE"
+tmux -L "$pane_socket" resize-window -x 30 -y 25
+count_prompts() { pane_screen | grep -c "^Enter the name of the file to"; }
+expect "after a resize the line is shown afresh" "2" count_prompts
+expect "at the new width" \
+  "Enter the name of the file to|convert: abcdefghijklmnopqrstu|vwxyz0123456789ABCDE|FG" the_line
+for _ in {1..25}; do pane_keys BSpace; done
+expect "erasing goes back across the rows of the terminal's wrap" \
+  "Enter the name of the file to|convert: abcdefghijklmnopqr" the_line
+pane_keys xyz BSpace
+expect "also from the last column, where the wrap waits" \
+  "Enter the name of the file to|convert: abcdefghijklmnopqrxy" the_line
+pane_keys Escape
+sleep 0.2
+pane_keys zz
+expect "Escape erases the whole entry" "Enter the name of the file to|convert: zz" the_line
+pane_keys Enter
+pane_wait_for "output file:"
+pane_keys Enter
+pane_wait_for "Error 63  at pgm-ctr: 310"
+[[ -e $scratch/zz.COM ]] || fail "the name shown, zz, is the name used"
+rm -f "$scratch"/zz.*
+
 # --- A stop from outside (SIGSTOP, a stray SIGTTIN or SIGTTOU): while stopped the shell gives
 # the terminal its line mode with echo back; after the continue the keyboard is taken again
 # before the next key, the line comes back and Enter ends the entry.

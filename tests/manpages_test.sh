@@ -2,13 +2,19 @@
 # its own: the pages on Linux, and the texts of the Windows and DOS zips, made by the build's
 # own script from the same pages. Every text lists exactly the error numbers that its
 # system's build can produce (tests/error_numbers.sh), fits 79 columns, and holds nothing of
-# another system; the zips' texts are plain ASCII with CR LF line ends.
-# Usage: manpages_test.sh MAN_DIR
+# another system; the zips' texts are plain ASCII with CR LF line ends. Every error line that a
+# text shows has the form of the program's own (INLCONV names it), blanks included.
+# Usage: INLCONV=... manpages_test.sh MAN_DIR
 # shellcheck disable=SC2034,SC1003 # the word lists below are read through namerefs
 source "$(dirname "$0")/lib.sh"
 pages=$1
 sources=$(cd "$pages/.." && pwd)
 need man groff cmake
+[[ -x ${INLCONV:-} ]] || { echo "skipped: INLCONV names no inlconv to take the error line from" >&2; exit 77; }
+
+# The program's own error line, with N and P for its numbers.
+error_form=$(cd "$scratch" && "$INLCONV" NULL: </dev/null | tail -n 1 |
+  sed -E 's/^Error [0-9]+/Error N/; s/pgm-ctr: [0-9]+/pgm-ctr: P/')
 
 # Words of one system that no other system's text may hold, and phrases that each system's
 # text says of its own (read through the namerefs of check_text; the backslashes are the
@@ -38,6 +44,14 @@ check_text() {
   for phrase in "${phrases[@]}"; do
     [[ $flat == *"$phrase"* ]] || fail "$what says: $phrase"
   done
+  # Shown between quotes, as a blank at the end of a rendered line would not show.
+  local line form
+  while IFS= read -r line; do
+    form=$(grep -o -E '"Error [^"]*"' <<<"$line" | sed -E 's/^"Error [^ ]+/Error N/;
+      s/pgm-ctr: [^ ]+/pgm-ctr: P/; s/"$//')
+    check_eq "$what: the error line '${line#"${line%%[! ]*}"}' is the program's" "$form" \
+      "$error_form"
+  done < <(grep 'pgm-ctr' <<<"$text")
 }
 
 linux_text=""

@@ -7,6 +7,7 @@
 # sources, with the machine's own compiler.
 source "$(dirname "$0")/pane.sh"
 source "$here/conversion_cases.sh"
+source "$here/shared_file_cases.sh"
 need tmux realpath
 inlconv=$(realpath "$1") procprobe=$(realpath "$2") reference=${3:+$(realpath "$3")}
 keyfeed=${4:+$(realpath "$4")} source_dir=${5:-}
@@ -23,6 +24,12 @@ run() {
 typed() {
   printf '%b' "$1" | "$wine" "$inlconv" | tr -d '\r'
   return "${PIPESTATUS[1]}"
+}
+
+# Wine opens a file that a program writes for reading as well, which a mode without the read
+# bit refuses to every user but root.
+writing_needs_no_read() {
+  ((EUID == 0)) || skip_case "wine opens a file it writes for reading too: root alone may here"
 }
 
 # --- procprobe, and output to a pipe with the platform's CR LF. ---------------------------
@@ -61,6 +68,8 @@ fi
 
 # --- The cases every system shares, then this system's own. ---------------------------------
 check_conversions
+program=("$wine" "$inlconv")
+check_shared_files
 # COM2: is 64 when the system has such a port, 68 when not; wine's ports are /dev/ttyS*.
 serial=68
 [[ -e /dev/ttyS1 ]] && serial=64

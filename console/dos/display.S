@@ -1,22 +1,27 @@
-# The console on the PC's display. In the text modes (0 to 3 and the monochrome 7) the cells
-# are written straight into the display memory of the active page (B000h in mode 7, B800h in
-# the others), light grey on black, and only lines 1 to 24 scroll: line 25 is never moved, so
-# output that starts there keeps its first line there and goes on on line 24. In a graphics
-# mode the BIOS draws the characters, the whole screen scrolls and a line scrolled in is
-# blank (colour 0). The cursor is the BIOS's: hidden by its shape's bits while cells are
-# written, then placed and shown in the shape in force. The mode, W, the page and the cursor
-# are taken as found at start. On an EGA- or VGA-class display the palette gets its default
-# values at start and again at the end. In the 80-column colour text modes every write to the
-# display memory may wait for the horizontal retrace (snowWait), so that a plain colour
-# graphics adapter shows no snow.
+# The console on the PC's display. In a text mode the cells are written straight into the
+# display memory of the active page (B000h where the BIOS has the monochrome adapter's CRTC,
+# B800h otherwise), light grey on black, and only the text window scrolls: the lines above the
+# last one (lines 1 to 24 of 25, 1 to 42 of 43, 1 to 49 of 50, as the BIOS counts them); the
+# last line is never moved, so output that starts there keeps its first line there and goes
+# on on the line above it. In a graphics mode the BIOS draws the characters, the whole screen
+# scrolls and a line scrolled in is blank (colour 0). The cursor is the BIOS's: hidden by its
+# shape's bits while cells are written, then placed and shown in the shape in force. The
+# mode, W, the page and the cursor are taken as found at start. On an EGA- or VGA-class
+# display the palette gets the BIOS's default values for the mode at start and again at the
+# end. In the 80-column colour text modes every write to the display memory may wait for the
+# horizontal retrace (snowWait), so that a plain colour graphics adapter shows no snow.
         .code16
         .arch i8086
         .include "runtime.inc"
 
-# setUpConsole: the screen mode, W, the active page, the cursor's place and shape as found,
-# the display's class, whether writes wait for the retrace (snowChoice, from the environment:
-# 0 as the display needs, 1 always, 2 never), and the default palette. Changes AX, BX, CX, DX,
-# DI.
+# setUpConsole: the screen mode, W, the active page, the cursor's place and shape as found;
+# the display's class; whether the mode is a text mode (on a VGA its graphics controller says
+# so, as for a card's own text modes; other adapters have the BIOS's standard modes alone,
+# text 0 to 3 and 7); the lines (on an EGA or VGA the BIOS data's rows byte, else 25: the
+# last one outside the text window in a text mode); whether writes wait for the retrace
+# (snowChoice, from the environment: 0 as the display needs, 1 always, 2 never; only in an
+# 80-column colour text mode); the default palette for the mode, then set. Changes AX, BX,
+# CX, DX, DI.
         .section .text.setUpConsole, "ax"
         .globl  setUpConsole
 setUpConsole:
@@ -28,18 +33,17 @@ setUpConsole:
         push    %ds
         xor     %dx, %dx                # the BIOS data, from segment 0
         mov     %dx, %ds
+        mov     biosData * 16 + biosRows, %cl
+        mov     biosData * 16 + biosCrtcPort, %di
         mov     biosData * 16 + biosPageStart, %dx
         pop     %ds
+        mov     %cl, scrollBottom       # the last line for now
         mov     $4, %cl                 # the page's start, in paragraphs
         shr     %cl, %dx
-        add     $monochromeMemory, %dx
-        cmp     $monochromeMode, %al
+        add     $monochromeMemory, %dx  # the monochrome memory where the CRTC is the
+        cmp     $monochromeCrtc, %di    # monochrome adapter's
         je      2f
         add     $(colourMemory - monochromeMemory) >> 8, %dh
-        cmp     $lastColourTextMode, %al
-        jbe     2f
-        movw    $screenLines - 1, scrollBottom  # a graphics mode: the whole screen scrolls,
-                                        # the new line blank, the BIOS draws the characters
 2:      mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
         xchg    %ax, %dx
         stosw
@@ -52,25 +56,57 @@ setUpConsole:
         stosw
 
         # The display's class: EGA and VGA BIOSes answer the EGA information call (BL not 10h
-        # back); without one, a colour mode is a plain colour graphics adapter's. snowChoice
-        # 0 (the display decides) waits on a plain one alone; the wait is for modes 2 and 3.
+        # back), and keep the rows byte; a plain colour graphics adapter or a monochrome one
+        # has 25 lines.
         mov     $videoEgaInfo, %ah
         mov     $videoEgaInfoQuery, %bl
         int     $videoCall
-        mov     snowChoice, %al
         cmp     $videoEgaInfoQuery, %bl
-        je      3f                      # a plain one: 0 and 1 wait
-        incb    egaVgaDisplay
-        or      %al, %al                # EGA or VGA: 1 waits
-        jz      setDefaultPalette
-3:      cmp     $2, %al
-        je      setDefaultPalette
+        jne     4f
+        decb    egaVgaDisplay           # 1 in the image
+        movb    $screenLines - 1, scrollBottom
+
+        # Text or graphics: a VGA's graphics controller tells (its miscellaneous register's
+        # bit 0), which holds for the card's own modes too; the other adapters have the BIOS's
+        # standard modes alone.
+4:      mov     $videoDisplayCombination, %ax
+        int     $videoCall              # AL 1Ah back from a VGA BIOS alone
+        cmp     $videoDisplayCombination >> 8, %al
+        mov     screenMode, %al
+        jne     5f
+        mov     $vgaGraphicsPort, %dx
+        mov     $vgaGraphicsMiscellaneous, %al
+        out     %al, %dx
+        inc     %dx
+        in      %dx, %al
+        test    $vgaGraphicsBit, %al
+        jnz     9f
+                                        # on into the text mode's settings
+
+        # A text mode: the last line stays, the new line of the window is light grey; the
+        # retrace wait in modes 2 and 3, the 80-column colour text modes.
+6:      decb    scrollBottom            # (scrollFill is light grey in the image)
         mov     screenMode, %al
         sub     $2, %al
         cmp     $1, %al
-        ja      setDefaultPalette
-        incb    snowWait
-        jmp     setDefaultPalette
+        ja      8f
+        mov     snowChoice, %al         # 1 waits, 2 never, 0 on a plain one alone
+        dec     %al
+        jz      7f
+        jns     8f
+        cmpb    $0, egaVgaDisplay
+        jne     8f
+7:      incb    snowWait
+        jmp     8f
+5:      cmp     $monochromeMode, %al
+        je      6b
+        cmp     $lastColourTextMode, %al
+        jbe     6b
+                                        # on into the graphics mode's settings
+9:      movb    $0, scrollFill          # a graphics mode: the whole screen scrolls, and
+                                        # the new line is blank (colour 0); the BIOS draws
+                                        # the characters, and on
+8:      jmp     setDefaultPalette
 
 # giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
 # the default palette; nothing before setUpConsole has read the cursor (a break that comes
@@ -82,26 +118,29 @@ giveConsoleBack:
         call    placeCursor
         mov     startShape, %cx
         call    setShape
-
+                                        # on into setDefaultPalette
 # setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
-# as the BIOS sets them for the screen mode: the colour text modes and 10h and 12h, and the
-# monochrome mode 7; in the other graphics modes nothing. Changes AX, DX.
+# as the BIOS sets them for the screen mode: its own for the standard modes, as in the colour
+# text modes for the cards' own text modes; a card's own graphics mode, whose defaults differ
+# from card to card (256 colours want others than 16), is left as it is. Changes AX, BX, DX.
 setDefaultPalette:
         cmpb    $0, egaVgaDisplay
         je      2f
-        mov     screenMode, %al
-        mov     $paletteMonochrome, %dx
-        cmp     $monochromeMode, %al
-        je      1f
         mov     $paletteColour, %dx
-        cmp     $lastColourTextMode, %al
-        jbe     1f
-        and     $~0x02, %al             # 10h and 12h
-        cmp     $0x10, %al
-        jne     2f
+        mov     $paletteOfMode, %bx
+        mov     screenMode, %al
+        cmp     $lastPaletteMode, %al
+        ja      3f
+        xlat
+        cbw
+        add     $paletteTables, %ax
+        xchg    %ax, %dx
 1:      mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
         int     $videoCall
 2:      ret
+3:      cmpb    $0, scrollFill          # a card's own mode: a text mode's palette is the
+        jne     1b                      # colour text modes'
+        ret
 
 # printText: SI the text, CX its length. The fit test counts the columns already used on the
 # cursor's line; an item that ends exactly in column W fits; there is no exception for column
@@ -191,8 +230,8 @@ eraseBack:
 # text mode). The cursor does not move. Changes AX, BX, DX, DI; keeps CX, SI.
         .section .text.writeCell, "ax"
 writeCell:
-        cmpb    $windowLines - 1, scrollBottom  # in a graphics mode the whole screen scrolls
-        jne     1f
+        cmpb    $0, scrollFill          # a graphics mode fills with colour 0
+        je      1f
         push    %ax
         mov     cursorLine, %al
         mulb    columns
@@ -286,14 +325,48 @@ cursorAsFound:
         jmp     showCursor
 
         .section .rodata.palettes, "a"
-# Each table the 16 palette registers; the border's value (0) is the next table's first byte.
-paletteColour:
+# The palettes as the BIOS sets them for a mode: each the 16 registers; the border's value (0)
+# is the next one's first byte.
+paletteTables:
+paletteColour:                          # colour text, 10h, 12h and the cards' own modes
         .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07
         .byte   0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F
-paletteMonochrome:
+paletteMonochrome:                      # monochrome text
         .byte   0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08
         .byte   0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18
+paletteFourColours:                     # 4 and 5
+        .byte   0x00, 0x13, 0x15, 0x17, 0x02, 0x04, 0x06, 0x07
+        .byte   0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17
+paletteTwoColours:                      # 6
+        .byte   0x00, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17
+        .byte   0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17
+paletteSixteen200:                      # 0Dh and 0Eh
+        .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07
+        .byte   0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17
+paletteMonochromeGraphics:              # 0Fh
+        .byte   0x00, 0x08, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00
+        .byte   0x00, 0x08, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00
+paletteTwoColours480:                   # 11h
+        .byte   0x00, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F
+        .byte   0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F
+paletteIdentity:                        # 13h
+        .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07
+        .byte   0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F
         .byte   0x00
+# paletteOfMode: the palette of each standard mode, from paletteTables.
+        .equ    lastPaletteMode, 0x13
+paletteOfMode:
+        .fill   4, 1, paletteColour - paletteTables                 # 0 to 3
+        .byte   paletteFourColours - paletteTables, paletteFourColours - paletteTables
+        .byte   paletteTwoColours - paletteTables, paletteMonochrome - paletteTables
+        .fill   5, 1, paletteColour - paletteTables                 # 8 to 0Ch: none such
+        .byte   paletteSixteen200 - paletteTables, paletteSixteen200 - paletteTables
+        .byte   paletteMonochromeGraphics - paletteTables, paletteColour - paletteTables
+        .byte   paletteTwoColours480 - paletteTables, paletteColour - paletteTables
+        .byte   paletteIdentity - paletteTables
+        .if     . - paletteOfMode != lastPaletteMode + 1
+        .error  "paletteOfMode: one entry a mode"
+        .endif
 
 # The console's state. A start-up failure writes its message before the cleared data is
 # cleared: what setUpConsole reads before it writes it is in the image, the rest is written
@@ -305,12 +378,11 @@ snowWait:
         .byte   0
 snowChoice:
         .byte   0
-egaVgaDisplay:
-        .byte   0
+egaVgaDisplay:                          # until setUpConsole has asked the BIOS
+        .byte   1
 scrollBottom:                           # the last line that scrolls, and the fill of the new
-        .byte   windowLines - 1         # line (movw sets both in a graphics mode, and the
-                                        # whole screen scrolling tells a graphics mode)
-scrollFill:
+        .byte   0                       # line (setUpConsole sets both; the fill 0 tells a
+scrollFill:                             # graphics mode)
         .byte   lightGrey
 
         .section .bss.first, "aw", @nobits
@@ -332,3 +404,4 @@ cursorShape:
         .skip   2
 startShape:
         .skip   2
+

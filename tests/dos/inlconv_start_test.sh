@@ -35,7 +35,10 @@ local function look()
     end
     print(string.format("start %04X [%s]", state, text))
     print("dos" .. calls)
-    manager.machine:exit()
+    -- MAME's own way out (machine:exit) crashes at random in its clean-up once a
+    -- script has run; ending the process here, with the lines flushed, does not.
+    io.stdout:flush()
+    os.exit(0)
   end
 end
 subscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
@@ -54,7 +57,8 @@ boards=(
 for entry in "${boards[@]}"; do
   read -r board processor even odd <<<"$entry"
   board_firmware "$board" "$processor" "$scratch/rom.bin" "$even" "$odd"
-  result=$(run_board "$board" "$scratch/start.lua")
+  result=$(run_board "$board" "$scratch/start.lua") ||
+    fail "$processor ($board): MAME ended by the script, not by a crash or the time (status $?)"
   check_eq "$processor ($board): the start-up passed, the help text and the first prompt" \
     "$(grep '^start ' <<<"$result")" "$expected"
   grep -q '^start 4B1D' <<<"$result" ||

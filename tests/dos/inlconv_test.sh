@@ -13,6 +13,9 @@ source "$(dirname "$0")/keys.sh"
 # Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM (this build's inlconv and the DOS
 # program, with its map INLCONV.COM.map beside it)
 source_dir=$1 inlconv=$2 program=$3
+# mkfs.fat, which makes the disk image (a file: no privilege needed), is in the folders of the
+# system's tools, which an ordinary user's PATH lacks.
+PATH=$PATH:/usr/sbin:/sbin
 need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
 need_dos_program "$program"
 cd "$source_dir" || exit 1

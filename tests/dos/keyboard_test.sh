@@ -22,12 +22,15 @@ printf '\xb4\x00\xcd\x16\xc3' >"$drive/WAITKEY.COM"  # waits for a key (INT 16h)
 six "$drive/SIX.COM"
 
 # A display of the test's own: Xvfb takes the first free number, and the display's size tells
-# it from any other server's (a number may look free while another server is starting).
+# it from any other server's (a number may look free while another server is starting). It
+# never resets: by default an X server resets when its last client leaves (the size check
+# here), and a client that connects meanwhile, DOSBox, is refused ("Couldn't open X11
+# display"), which a busy machine makes likely.
 xvfb=""
 at_exit '[[ -z $xvfb ]] || { kill "$xvfb"; wait "$xvfb"; } 2>/dev/null'
 for attempt in 1 2 3; do
   : >"$scratch/display"
-  Xvfb -displayfd 3 -screen 0 1000x700x24 -nolisten tcp 3>"$scratch/display" \
+  Xvfb -displayfd 3 -screen 0 1000x700x24 -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
   xvfb=$!
   if poll 10 test -s "$scratch/display"; then

@@ -158,7 +158,9 @@ board_firmware() {
 
 # run_board BOARD SCRIPT: BOARD with the firmware of board_firmware, without display or
 # sound, for at most 10 emulated seconds, with the Lua SCRIPT, which finds the processor's
-# tag in MAME_CPU and prints what it reads; MAME's own messages go to $scratch/mame.log.
+# tag in MAME_CPU and prints what it reads; MAME's own messages go to $scratch/mame.log. Its
+# status is MAME's: 0 when the script ended the process itself (os.exit, after its lines),
+# 139 for a crash, 124 when the time ran out.
 run_board() {
   mkdir -p "$scratch/run-$1"
   (cd "$scratch/run-$1" && HOME=$scratch MAME_CPU=$board_cpu timeout 60 "$mame" "$1" \

@@ -2,9 +2,11 @@
 # stand-in (tests/dos/standin.sh): in the 80-column colour text modes, the environment entry
 # CGASNOWCHK beginning with T or Y (either case) makes every character written to the display
 # wait for the horizontal retrace, F never, and anything else or no entry waits on a plain
-# colour graphics adapter alone. The script counts the reads of the status port (3DAh) and the
-# characters written: a run that waits reads the port at least once a character, one that
-# does not never reads it, and the screen is the same either way.
+# colour graphics adapter alone. The stand-in's status port (3DAh) reports the horizontal
+# retrace (bit 0) and the vertical one (bit 3) each at its own times, and the script counts
+# the reads and the characters written, and those written when the port had not just
+# reported a horizontal retrace: a run that waits writes every character in one, one that
+# does not never reads the port, and the screen is the same either way.
 # Usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -69,6 +71,8 @@ for entry in "${standin_boards[@]}"; do
       ((cells > 0)) || fail "$what: characters written"
       if [[ $wait == wait ]]; then
         ((reads >= cells)) || fail "$what: every character waits ($reads reads, $cells written)"
+        check_eq "$what: every character written in a horizontal retrace, one in each" \
+          "$(standin_field "$name" outside)" "0"
       else
         check_eq "$what: no character waits" "$reads" "0"
       fi

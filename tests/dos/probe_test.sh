@@ -27,7 +27,10 @@ local function look()
     print(string.format("probe %d %04X %04X %04X %04X %04X", memory:read_u16(0x500),
       memory:read_u16(0x502), memory:read_u16(0x504), memory:read_u16(0x506),
       memory:read_u16(0x508), memory:read_u16(0x50A)))
-    manager.machine:exit()
+    -- MAME's own way out (machine:exit) crashes at random in its clean-up once a
+    -- script has run; ending the process here, with the lines flushed, does not.
+    io.stdout:flush()
+    os.exit(0)
   end
 end
 subscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
@@ -44,7 +47,9 @@ boards=(
 for entry in "${boards[@]}"; do
   read -r board processor code even odd <<<"$entry"
   board_firmware "$board" "$processor" "$scratch/rom.bin" "$even" "$odd"
-  result=$(run_board "$board" "$scratch/probe.lua" | grep '^probe ')
+  output=$(run_board "$board" "$scratch/probe.lua") ||
+    fail "$board: MAME ended by the script, not by a crash or the time (status $?)"
+  result=$(grep '^probe ' <<<"$output")
   read -r _ found before after ax cx mark <<<"$result"
   if [[ $mark != 600D ]]; then
     fail "$board: the ROM ran to its end"

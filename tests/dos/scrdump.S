@@ -1,27 +1,38 @@
 # SCRDUMP.COM: runs a program under test on DOS and records what it leaves behind.
 #
-#   SCRDUMP [/Vmode] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Sshape] [/Kkeyfile] [/Mparagraphs]
-#           [/B] [/Acolour] OUT PROGRAM [TAIL]
+#   SCRDUMP [/Vmode] [/Y] [/Ppage] [/F] [/Lline] [/Ccolumn] [/Sshape] [/Kkeyfile]
+#           [/Mparagraphs] [/B] [/E] [/Acolour] [/Q] OUT PROGRAM [TAIL]
 #
-# Before the run: /V sets a screen mode, /P makes a display page the active one, and the
-# screen is cleared in light grey on black, or with /F filled line by line with the letters
-# A to Y in yellow on blue; the cursor goes to line /L, column /C (from 1; 1 and 1 unless
+# Before the run: /V sets a screen mode, /Y then loads the 8x8 font (43 lines on an EGA, 50 on
+# a VGA), /P makes a display page the active one, and the screen (as many lines as the BIOS
+# data's rows byte says on an EGA or VGA, else 25) is cleared in light grey on black, or with
+# /F filled line by line with the letters from A on (the Nth line the Nth character from A)
+# in yellow on blue; the cursor goes to line /L, column /C (from 1; 1 and 1 unless
 # given), in the shape /S (its start line times 256 plus its end line) if given. Keys come
 # from a hook on INT 16h: the keyfile holds them as INT 16h gives them (the character code,
 # then the scan code); when they run out, a read ends the program under test with exit code
 # 127. /M leaves only that many paragraphs of memory free for the program. /B makes a
 # Ctrl-Break arrive at the program's first display call: INT 23h is issued there, and the
-# handler found at its end ends the program with exit code 1. /A (EGA and VGA) sets palette
+# handler found at its end ends the program with exit code 1; /E makes one arrive the same
+# way when the keys have run out, in place of the end with 127. /A (EGA and VGA) sets palette
 # register 1 to that colour (in decimal) before the run, as an earlier program may leave it.
+# /Q (EGA and VGA) sets the whole palette, the 16 registers and the border, to values that no
+# screen mode has by default (register N to 2Ah XOR N, the border to 2Ah), and records it.
+# The palette is read by the BIOS (function 1009h) on a VGA; an EGA cannot read it back, so
+# there the recorder keeps what every call of functions 1000h to 1002h set (its own first).
 #
 # PROGRAM (its full name) is started by EXEC with TAIL as its command tail. Afterwards OUT
-# gets, with CR LF line ends: the 25 lines of the screen's characters (of the active page,
-# W characters each, a byte below 32 as "." but 0 as a blank), the 25 lines of their
-# colours ("7" for light grey on black, "#" for anything else), then
+# gets, with CR LF line ends: the lines of the screen's characters (of the active page, as
+# many as at the start, W characters each, a byte below 32 as "." but 0 as a blank), as many
+# lines of their colours ("7" for light grey on black, "#" for anything else), then
 #   cursor LINE COLUMN        the BIOS cursor, from 1
 #   shape HHHH HHHH           its shape (start and end line) before the run and after it
 #   palette HHHH HHHH HHHH    with /A: palette register 1 before the run, at the program's
 #                             first key read (or "-" without one) and after the run
+#   whole palette found: HH.. with /Q: the 17 values as the mode set left them ("-" on an EGA),
+#   whole palette during: HH..  at the program's first cursor placement (function 02h; "-"
+#   whole palette after: HH..   without one; there the recorder sets its values once more, as
+#                             another program may meanwhile), and after the run
 #   exit N | exec error N     the program's exit code, or DOS's error for the EXEC
 #   block N | block -         paragraphs in the program's memory block, at its first display
 #                             call
@@ -54,6 +65,16 @@ start:
         je      1f
         xor     %ah, %ah
         int     $videoCall
+        cmpb    $0, smallFont
+        je      1f
+        mov     $0x1112, %ax            # the 8x8 font: 43 or 50 lines
+        xor     %bl, %bl
+        int     $videoCall
+1:      mov     $0x1A00, %ax            # a VGA reads its palette back
+        int     $videoCall
+        cmp     $0x1A, %al
+        jne     1f
+        movb    $1, vgaDisplay
 1:      mov     requestedPage, %al
         cmp     $0xFF, %al
         je      2f
@@ -83,7 +104,28 @@ start:
         int     $videoCall
         call    readPalette
         mov     %ax, paletteBefore
-4:      call    loadKeys
+4:      cmpb    $0, wholePalette        # /Q: the whole palette as found, then changed
+        je      5f
+        mov     $paletteFound, %di
+        call    readWholePalette
+        mov     $scrambledPalette, %di
+        xor     %cx, %cx
+6:      mov     $0x2A, %al
+        xor     %cl, %al
+        stosb
+        inc     %cx
+        cmp     $16, %cx
+        jb      6b
+        mov     $0x2A, %al
+        stosb
+        mov     $scrambledPalette, %si
+        mov     $shadowPalette, %di
+        mov     $17, %cx
+        rep movsb
+        mov     $0x1002, %ax
+        mov     $scrambledPalette, %dx
+        int     $videoCall
+5:      call    loadKeys
 
         mov     $0x10, %al              # the hooks
         mov     $displayHook, %dx
@@ -144,10 +186,22 @@ parseTail:
         movb    $1, fillScreen
         jmp     1b
 2:      cmp     $'B', %al
-        jne     3f
+        jne     9f
         movb    $1, breakAtFirstCall
         jmp     1b
-3:      cmp     $'K', %al
+9:      cmp     $'E', %al
+        jne     3f
+        movb    $1, breakWhenOut
+        jmp     1b
+3:      cmp     $'Q', %al
+        jne     7f
+        movb    $1, wholePalette
+        jmp     1b
+7:      cmp     $'Y', %al
+        jne     8f
+        movb    $1, smallFont
+        jmp     1b
+8:      cmp     $'K', %al
         jne     4f
         mov     %si, keyFile
         call    endWord
@@ -241,6 +295,18 @@ readDisplay:
         pop     %ds
         mov     %bl, activePage
         mov     %ax, columns
+        push    %ds
+        mov     $biosData, %ax
+        mov     %ax, %ds
+        mov     0x84, %al               # the rows byte (EGA and VGA: the lines less one)
+        pop     %ds
+        inc     %ax
+        cmp     $25, %al
+        jb      1f
+        cmp     $60, %al
+        jbe     2f
+1:      mov     $25, %al
+2:      mov     %al, rows
         ret
 
 prepareScreen:
@@ -259,7 +325,7 @@ prepareScreen:
         mov     columns, %cx
         int     $videoCall
         inc     %dh
-        cmp     $25, %dh
+        cmp     rows, %dh
         jb      1b
         ret
 
@@ -376,7 +442,10 @@ runProgram:
 # The display hook: at the program's first call the vectors and the memory block are noted,
 # and with /B a Ctrl-Break arrives.
 displayHook:
-        cmpb    $0, %cs:firstCallSeen
+        cmpb    $0, %cs:wholePalette    # /Q: the palette that each call sets, and the one at
+        je      3f                      # the first cursor placement
+        call    followPalette
+3:      cmpb    $0, %cs:firstCallSeen
         jne     2f
         movb    $1, %cs:firstCallSeen
         pushf
@@ -413,6 +482,108 @@ displayHook:
         je      2f
         int     $0x23
 2:      ljmp    *%cs:savedDisplay
+
+# followPalette: from the display hook, with the caller's registers: a palette call noted in
+# shadowPalette, and the whole palette at the first cursor placement. Keeps every register.
+followPalette:
+        pushf
+        push    %ax
+        push    %cx
+        push    %si
+        push    %di
+        push    %ds
+        push    %es
+        cld
+        cmp     $0x1000, %ax
+        jne     1f
+        cmp     $16, %bl
+        jae     9f
+        mov     %bl, %al
+        xor     %ah, %ah
+        xchg    %ax, %si
+        mov     %bh, %cs:shadowPalette(%si)
+        jmp     9f
+1:      cmp     $0x1001, %ax
+        jne     2f
+        mov     %bh, %cs:shadowPalette+16
+        jmp     9f
+2:      cmp     $0x1002, %ax
+        jne     3f
+        push    %es
+        pop     %ds
+        mov     %dx, %si
+        push    %cs
+        pop     %es
+        mov     $shadowPalette, %di
+        mov     $17, %cx
+        rep movsb
+        jmp     9f
+3:      cmp     $0x02, %ah
+        jne     9f
+        cmpb    $0, %cs:duringSeen
+        jne     9f
+        movb    $1, %cs:duringSeen
+        push    %cs
+        pop     %ds
+        push    %cs
+        pop     %es
+        mov     $paletteDuring17, %di
+        call    readWholePalette
+        push    %dx                     # and changed again, as another program may change it
+        mov     $0x1002, %ax            # meanwhile, for the end to set it once more
+        mov     $scrambledPalette, %dx
+        int     $videoCall
+        pop     %dx
+9:      pop     %es
+        pop     %ds
+        pop     %di
+        pop     %si
+        pop     %cx
+        pop     %ax
+        popf
+        ret
+
+# readWholePalette: the 17 values to ES:DI (ES and DS this program's): on a VGA read by the
+# BIOS, else the shadow. Changes AX, CX, SI, DI.
+readWholePalette:
+        cmpb    $0, vgaDisplay
+        je      1f
+        push    %bx
+        push    %dx
+        mov     %di, %dx
+        mov     $0x1009, %ax            # (from the hook too, which passes it on)
+        int     $videoCall
+        pop     %dx
+        pop     %bx
+        ret
+1:      mov     $shadowPalette, %si
+        mov     $17, %cx
+        rep movsb
+        ret
+
+# appendPaletteLine: SI the line's name, BX 17 values, AL 0 for "-" instead; the line written.
+appendPaletteLine:
+        mov     $line, %di
+        push    %ax
+        call    appendText
+        pop     %ax
+        or      %al, %al
+        jnz     1f
+        mov     $'-', %al
+        stosb
+        jmp     3f
+1:      mov     $17, %dx
+2:      mov     $' ', %al
+        stosb
+        mov     (%bx), %ah
+        inc     %bx
+        push    %dx
+        call    appendHex
+        pop     %dx
+        sub     $2, %di                 # two digits
+        dec     %dx
+        jnz     2b
+3:      jmp     writeLineFromBuffer
 
 # The Ctrl-Break that reaches this program's handler ends the program under test; outside a
 # run it is ignored.
@@ -454,7 +625,10 @@ readKey:
         mov     %si, %cs:keyIndex
         pop     %si
         iret
-1:      mov     $0x4C7F, %ax            # no key left: the program under test ends here
+1:      cmpb    $0, %cs:breakWhenOut    # no key left: with /E a Ctrl-Break, as /B has it
+        je      2f
+        int     $0x23
+2:      mov     $0x4C7F, %ax            # else the program under test ends here
         int     $dosCall
 peekKey:
         push    %si
@@ -481,7 +655,11 @@ writeReport:
         jnc     1f
         ret
 1:      mov     %ax, handle
+        mov     rows, %al
+        push    %ax
         call    readDisplay
+        pop     %ax
+        mov     %al, rows               # as many lines as at the start
         mov     $0x03, %ah
         mov     activePage, %bh
         int     $videoCall
@@ -513,7 +691,7 @@ writeReport:
         jb      3b
         call    writeLineFromBuffer
         inc     %dh
-        cmp     $25, %dh
+        cmp     rows, %dh
         jb      2b
         mov     finalCursor, %dx
         call    setCursor
@@ -525,7 +703,7 @@ writeReport:
         rep movsb
         call    writeLineFromBuffer
         inc     %dh
-        cmp     $25, %dh
+        cmp     rows, %dh
         jb      6b
 
         mov     $line, %di              # the cursor, its shape
@@ -569,7 +747,23 @@ writeReport:
         call    readPalette
         call    appendHex
         call    writeLineFromBuffer
-12:
+12:     cmpb    $0, wholePalette
+        je      15f
+        mov     $foundText, %si
+        mov     $paletteFound, %bx
+        mov     vgaDisplay, %al
+        call    appendPaletteLine
+        mov     $duringWholeText, %si
+        mov     $paletteDuring17, %bx
+        mov     duringSeen, %al
+        call    appendPaletteLine
+        mov     $paletteAfter, %di
+        call    readWholePalette
+        mov     $afterWholeText, %si
+        mov     $paletteAfter, %bx
+        mov     $1, %al
+        call    appendPaletteLine
+15:
 
         mov     $line, %di              # how the program ended
         mov     $exitText, %si
@@ -739,6 +933,9 @@ optionLetters:                          # the letter, where its value goes
         .word   paletteColour
         .equ    optionCount, (. - optionLetters) / 3
 cursorText:     .asciz  "cursor "
+foundText:      .asciz  "whole palette found:"
+duringWholeText: .asciz "whole palette during:"
+afterWholeText: .asciz  "whole palette after:"
 shapeText:      .asciz  "shape "
 paletteText:    .asciz  "palette "
 exitText:       .asciz  "exit "
@@ -770,8 +967,14 @@ execError:      .word   0
 childBlock:     .word   0
 fillScreen:     .byte   0
 breakAtFirstCall: .byte 0
+breakWhenOut:   .byte   0
 firstCallSeen:  .byte   0
 paletteSeen:    .byte   0
+wholePalette:   .byte   0
+smallFont:      .byte   0
+vgaDisplay:     .byte   0
+duringSeen:     .byte   0
+rows:           .byte   25
 childRunning:   .byte   0
 execBlock:                              # the environment copied from this program's, the
         .word   0                       # tail, and two empty FCBs
@@ -800,7 +1003,12 @@ vectorsBefore:  .skip   1024
 vectorsDuring:  .skip   1024
 vectorsAfter:   .skip   1024
 line:           .skip   300
-colours:        .skip   25*256
+colours:        .skip   60*132
+shadowPalette:  .skip   17
+scrambledPalette: .skip 17
+paletteFound:   .skip   17
+paletteDuring17: .skip  17
+paletteAfter:   .skip   17
         .skip   1024                    # the stack
         .balign 16
 stackTop:

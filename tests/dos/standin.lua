@@ -39,8 +39,10 @@ local function put16(a, v) put8(a, v); put8(a + 1, v >> 8) end
 local function putBytes(a, s) for i = 1, #s do put8(a + i - 1, s:byte(i)) end end
 
 -- The display memory: a byte each, blank in light grey where nothing was written; the
--- characters written are counted (the bytes at even addresses).
-local display, cellsWritten = {}, 0
+-- characters written are counted (the bytes at even addresses), and so are those written
+-- outside a horizontal retrace (see the status port below).
+local display, cellsWritten, cellsOutside = {}, 0, 0
+local inRetrace = false
 local function cell(address)
   return display[address] or ((address % 2 == 0) and 0x20 or 0x07)
 end
@@ -55,7 +57,11 @@ end
 displayWrites = memory:install_write_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
   onBytes(memory, offset, mask, function(address, lane)
     display[address] = (data >> (8 * lane)) & 0xFF
-    if address % 2 == 0 then cellsWritten = cellsWritten + 1 end
+    if address % 2 == 0 then
+      cellsWritten = cellsWritten + 1
+      if not inRetrace then cellsOutside = cellsOutside + 1 end
+      inRetrace = false
+    end
   end)
 end)
 displayReads = memory:install_read_tap(0xB0000, 0xBFFFF, "display", function(offset, data, mask)
@@ -66,9 +72,12 @@ displayReads = memory:install_read_tap(0xB0000, 0xBFFFF, "display", function(off
   return value
 end)
 
--- The status port: each read counted; the retrace bits (0 and 3) change at every read, so that
--- a wait for the retrace, and for its end, always ends.
-local statusReads, retrace = 0, 0
+-- The status port: each read counted. Bit 0 (the horizontal retrace) is set in two reads of
+-- every five and bit 3 (the vertical retrace) in three of every seven, each at its own times,
+-- so that a wait for either and for its end always ends. A character is written in a
+-- horizontal retrace when the last read of the port reported one and no other character was
+-- written since: a retrace has room for one.
+local statusReads = 0
 local portLanes = ports.data_width // 8
 statusTap = ports:install_read_tap(0x3DA - 0x3DA % portLanes, 0x3DB | (portLanes - 1), "status",
   function(offset, data, mask)
@@ -76,8 +85,32 @@ statusTap = ports:install_read_tap(0x3DA - 0x3DA % portLanes, 0x3DB | (portLanes
   onBytes(ports, offset, mask, function(address, lane)
     if address == 0x3DA then
       statusReads = statusReads + 1
-      retrace = retrace ~ 0x09
+      local retrace = (statusReads % 5 >= 3 and 0x01 or 0) | (statusReads % 7 < 3 and 0x08 or 0)
+      inRetrace = retrace & 0x01 ~= 0
       value = (value & ~(0xFF << (8 * lane))) | (retrace << (8 * lane))
+    end
+  end)
+  return value
+end)
+
+-- A VGA's graphics controller (3CEh the index, 3CFh the data), on the case's VGA alone: its
+-- miscellaneous register (6) as the VGA's BIOS sets it for the mode in the BIOS data: bit 0
+-- for a graphics mode, the memory at B0000h in mode 7, at B8000h in the other text modes.
+local graphicsIndex, vgaDisplay = 0, false
+graphicsWrites = ports:install_write_tap(0x3CE - 0x3CE % portLanes, 0x3CF | (portLanes - 1),
+  "graphics", function(offset, data, mask)
+  onBytes(ports, offset, mask, function(address, lane)
+    if address == 0x3CE then graphicsIndex = (data >> (8 * lane)) & 0xFF end
+  end)
+end)
+graphicsReads = ports:install_read_tap(0x3CE - 0x3CE % portLanes, 0x3CF | (portLanes - 1),
+  "graphics", function(offset, data, mask)
+  local value = data
+  onBytes(ports, offset, mask, function(address, lane)
+    if address == 0x3CF and vgaDisplay and graphicsIndex == 6 then
+      local mode = memory:read_u8(0x449)
+      local misc = mode == 7 and 0x0A or (mode <= 3 and 0x0E or 0x05)
+      value = (value & ~(0xFF << (8 * lane))) | (misc << (8 * lane))
     end
   end)
   return value
@@ -192,7 +225,8 @@ local function putCase()
   -- The display as its BIOS leaves it: blank in light grey.
   vectorsAtStart = {}
   for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
-  statusReads, cellsWritten, display = 0, 0, {}
+  statusReads, cellsWritten, cellsOutside, inRetrace, display = 0, 0, 0, false, {}
+  vgaDisplay = case.display == 2
   put16(control, 0xC0DE)
 end
 
@@ -235,6 +269,7 @@ local function report()
   print("standin vectors " .. (#changed == 0 and "none" or table.concat(changed, " ")))
   print(string.format("standin snow %d", statusReads))
   print(string.format("standin cells %d", cellsWritten))
+  print(string.format("standin outside %d", cellsOutside))
   local answers = {}
   for i = 0, math.min(u16(control + 0x1C), 128) - 1 do
     local answer = u8(control + 0x380 + i)
@@ -323,6 +358,8 @@ local function finish()
   displayWrites:remove()
   displayReads:remove()
   statusTap:remove()
+  graphicsWrites:remove()
+  graphicsReads:remove()
   manager.machine:exit()
 end
 local function look()
