@@ -19,7 +19,6 @@
         .code16
         .arch i8086
 #include "runtime.inc"
-        .arch .8087                     # the coprocessor's two instructions that find it
 
 # The vectors taken over, each with its slot: its row in vectorNumbers and in handlers and its
 # record in savedVectors, in the order in which they are set (and given back in reverse).
@@ -35,7 +34,6 @@
         .equ    savedNumber, 0          # byte: the vector's number
         .equ    savedHandler, 1         # far address: the handler found at start
         .equ    savedVectorSize, 5
-        .equ    coprocessorTime, 20     # the turns of a loop that a coprocessor's step takes
 
         .section .text.entry, "ax"
         .globl  start
@@ -81,9 +79,10 @@ start:
         xor     %ax, %ax
         rep stosw
 
-        # The environment: "87" decides whether a coprocessor is there (T or Y: yes, F: no,
-        # anything else or no entry: the processor is asked), "CGASNOWCHK" whether display
-        # writes wait for the retrace (snowChoice, which setUpConsole reads).
+        # The environment: "CGASNOWCHK" decides whether display writes wait for the retrace
+        # (snowChoice, which setUpConsole reads). "87" is read too and its answer left as it
+        # is: it says whether a numeric coprocessor is there, without which numeric work is
+        # done in software with the same results, and neither program does numeric work.
         mov     $snowEntry, %si
         call    entryChoice
         mov     %al, snowChoice
@@ -91,26 +90,6 @@ start:
         call    entryChoice
         push    %cs                     # ES back on the program (entryChoice leaves it on the
         pop     %es                     # environment)
-        .if     choiceNone != 0 || choiceYes != 1 || choiceNo != 2
-        .error  "the start-up tells the answers apart as 0, 1 and 2"
-        .endif
-        dec     %ax                     # choiceYes: there
-        jz      .LcoprocessorThere
-        jns     .LcoprocessorKnown      # choiceNo: not there
-        push    %ax                     # else (choiceNone) ask: a word that is not 0 (AX
-        mov     %sp, %si                # here), which a coprocessor's status word after its
-        fninit                          # initialisation overwrites with 0; each step given
-        mov     $coprocessorTime, %cx   # the time that a coprocessor needs, as nothing waits
-1:      loop    1b                      # for it
-        fnstsw  (%si)
-        mov     $coprocessorTime, %cl   # CH 0 after the loop
-1:      loop    1b
-        pop     %ax
-        or      %al, %al
-        jnz     .LcoprocessorKnown
-.LcoprocessorThere:
-        incb    coprocessor
-.LcoprocessorKnown:
 
         # The handlers: every vector is read before the first one is set; Ctrl-Break's is the
         # first one set and the last one given back, so that a break that DOS notices
@@ -425,8 +404,6 @@ savedVectors:                           # a record a slot
         .error  "a record of savedVectors is what the start-up writes: the number, the vector"
         .endif
         .skip   savedVectorSize * vectorCount
-coprocessor:
-        .byte   0
 
 # The run-time's own stack; a program adds what it needs on top of it.
         .section .stack, "aw", @nobits
