@@ -163,9 +163,11 @@ appendText:
         ret
 
         .section .rodata, "a"
-# The help text (the rows of texts.def), a counted text a line; a 0 length ends it.
+# The help text (the rows of texts.def), a counted text a line; a 0 length ends it, so that
+# none of its lines may be empty.
 helpText:
-#define HELP_LINE(line) countedText line
+#define HELP_LINE(line) .LhelpLine = .; countedText line; .if . - .LhelpLine == 1; \
+        .error "an empty line of the help text, which would end it"; .endif
 #include "inlconv/texts.def"
         .byte   0
 inputPrompt:
