@@ -14,7 +14,15 @@ SECTIONS
 {
   . = 0x100;
   .text : { KEEP(*(.text.entry)) *(.text .text.*) }
-  .rodata : { *(.rodata .rodata.*) }
+  /* The table of call sites (INLCONV.COM's "at" rows, .rodata.sites in any file): one piece
+     from sites to sitesEnd, which bound the search for a failing call's row; kept whole, as
+     nothing refers to a row by name. */
+  .rodata : {
+    PROVIDE(sites = .);
+    KEEP(*(.rodata.sites))
+    PROVIDE(sitesEnd = .);
+    *(.rodata .rodata.*)
+  }
   .data : { *(.data .data.*) }
   .bss (NOLOAD) : {
     . = ALIGN(2);

@@ -12,16 +12,16 @@
 # horizontal retrace (snowWait), so that a plain colour graphics adapter shows no snow.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 
 # setUpConsole: the screen mode, W, the active page, the cursor's place and shape as found;
 # the display's class; whether the mode is a text mode (on a VGA its graphics controller says
 # so, as for a card's own text modes; other adapters have the BIOS's standard modes alone,
 # text 0 to 3 and 7); the lines (on an EGA or VGA the BIOS data's rows byte, else 25: the
 # last one outside the text window in a text mode); whether writes wait for the retrace
-# (snowChoice, from the environment: 0 as the display needs, 1 always, 2 never; only in an
-# 80-column colour text mode); the default palette for the mode, then set. Changes AX, BX,
-# CX, DX, DI.
+# (snowChoice, from the environment: choiceNone as the display needs, choiceYes always,
+# choiceNo never; only in an 80-column colour text mode); the default palette for the mode,
+# then set. Changes AX, BX, CX, DX, DI.
         .section .text.setUpConsole, "ax"
         .globl  setUpConsole
 setUpConsole:
@@ -38,13 +38,14 @@ setUpConsole:
         mov     biosData * 16 + biosPageStart, %dx
         pop     %ds
         mov     %cl, scrollBottom       # the last line for now
-        mov     $4, %cl                 # the page's start, in paragraphs
+        mov     $paragraphShift, %cl    # the page's start, in paragraphs
         shr     %cl, %dx
         add     $monochromeMemory, %dx  # the monochrome memory where the CRTC is the
         cmp     $monochromeCrtc, %di    # monochrome adapter's
-        je      2f
+        je      .LsegmentKnown
         add     $(colourMemory - monochromeMemory) >> 8, %dh
-2:      mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
+.LsegmentKnown:
+        mov     $displaySegment, %di    # and then the cursor, cursorShape and startShape
         xchg    %ax, %dx
         stosw
         mov     $videoReadCursor, %ah
@@ -62,51 +63,60 @@ setUpConsole:
         mov     $videoEgaInfoQuery, %bl
         int     $videoCall
         cmp     $videoEgaInfoQuery, %bl
-        jne     4f
+        jne     .LclassKnown
         decb    egaVgaDisplay           # 1 in the image
         movb    $screenLines - 1, scrollBottom
 
         # Text or graphics: a VGA's graphics controller tells (its miscellaneous register's
         # bit 0), which holds for the card's own modes too; the other adapters have the BIOS's
         # standard modes alone.
-4:      mov     $videoDisplayCombination, %ax
+.LclassKnown:
+        mov     $videoDisplayCombination, %ax
         int     $videoCall              # AL 1Ah back from a VGA BIOS alone
         cmp     $videoDisplayCombination >> 8, %al
         mov     screenMode, %al
-        jne     5f
+        jne     .LnotVga
         mov     $vgaGraphicsPort, %dx
         mov     $vgaGraphicsMiscellaneous, %al
         out     %al, %dx
         inc     %dx
         in      %dx, %al
         test    $vgaGraphicsBit, %al
-        jnz     9f
-                                        # on into the text mode's settings
+        jnz     .LgraphicsMode
+        # falls into .LtextMode
 
         # A text mode: the last line stays, the new line of the window is light grey; the
         # retrace wait in modes 2 and 3, the 80-column colour text modes.
-6:      decb    scrollBottom            # (scrollFill is light grey in the image)
+.LtextMode:
+        decb    scrollBottom            # (scrollFill is light grey in the image)
         mov     screenMode, %al
-        sub     $2, %al
-        cmp     $1, %al
-        ja      8f
-        mov     snowChoice, %al         # 1 waits, 2 never, 0 on a plain one alone
-        dec     %al
-        jz      7f
-        jns     8f
+        sub     $firstColour80Mode, %al
+        cmp     $lastColourTextMode - firstColour80Mode, %al
+        ja      .LconsoleRead
+        .if     choiceNone != 0 || choiceYes != 1 || choiceNo != 2
+        .error  "setUpConsole tells snowChoice's answers apart as 0, 1 and 2"
+        .endif
+        mov     snowChoice, %al         # choiceYes waits, choiceNo never, choiceNone on a
+        dec     %al                     # plain one alone
+        jz      .LsnowWait
+        jns     .LconsoleRead
         cmpb    $0, egaVgaDisplay
-        jne     8f
-7:      incb    snowWait
-        jmp     8f
-5:      cmp     $monochromeMode, %al
-        je      6b
+        jne     .LconsoleRead
+.LsnowWait:
+        incb    snowWait
+        jmp     .LconsoleRead
+.LnotVga:
+        cmp     $monochromeMode, %al
+        je      .LtextMode
         cmp     $lastColourTextMode, %al
-        jbe     6b
-                                        # on into the graphics mode's settings
-9:      movb    $0, scrollFill          # a graphics mode: the whole screen scrolls, and
+        jbe     .LtextMode
+        # falls into .LgraphicsMode
+.LgraphicsMode:
+        movb    $0, scrollFill          # a graphics mode: the whole screen scrolls, and
                                         # the new line is blank (colour 0); the BIOS draws
                                         # the characters, and on
-8:      jmp     setDefaultPalette
+.LconsoleRead:
+        jmp     setDefaultPalette
 
 # giveConsoleBack: the cursor placed where the output ended, in the shape found at start, and
 # the default palette; nothing before setUpConsole has read the cursor (a break that comes
@@ -114,43 +124,52 @@ setUpConsole:
         .globl  giveConsoleBack
 giveConsoleBack:
         cmpb    $0, columns             # 0 (cleared) until setUpConsole has read the console
-        je      2f
+        je      .LpaletteSet            # (setDefaultPalette's return)
         call    placeCursor
         mov     startShape, %cx
         call    setShape
-                                        # on into setDefaultPalette
+        # falls into setDefaultPalette
+
 # setDefaultPalette: on an EGA- or VGA-class display, the palette registers and the border
 # as the BIOS sets them for the screen mode: its own for the standard modes, as in the colour
 # text modes for the cards' own text modes; a card's own graphics mode, whose defaults differ
 # from card to card (256 colours want others than 16), is left as it is. Changes AX, BX, DX.
 setDefaultPalette:
         cmpb    $0, egaVgaDisplay
-        je      2f
+        je      .LpaletteSet
         mov     $paletteColour, %dx
         mov     $paletteOfMode, %bx
         mov     screenMode, %al
         cmp     $lastPaletteMode, %al
-        ja      3f
+        ja      .LcardsOwnMode
         xlat
         cbw
         add     $paletteTables, %ax
         xchg    %ax, %dx
-1:      mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
+.LsetPalette:
+        mov     $videoSetAllPalette, %ax  # ES:DX 16 registers, then the border
         int     $videoCall
-2:      ret
-3:      cmpb    $0, scrollFill          # a card's own mode: a text mode's palette is the
-        jne     1b                      # colour text modes'
+.LpaletteSet:
+        ret
+.LcardsOwnMode:
+        cmpb    $0, scrollFill          # a card's own mode: a text mode's palette is the
+        jne     .LsetPalette            # colour text modes'
         ret
 
-# printText: SI the text, CX its length. The fit test counts the columns already used on the
-# cursor's line; an item that ends exactly in column W fits; there is no exception for column
-# 1, so an item longer than W starts one line down. An empty text always fits (the cursor's
-# column is below W), and writeWrapped writes nothing of it.
+# printCounted: SI a counted text: a length byte (0 to 127), then the text. Printed as
+# printText prints it; SI comes back past the text, on whatever follows it.
         .section .text.writeWrapped, "ax"
 printCounted:
         lodsb
         cbw
         xchg    %ax, %cx
+        # falls into printText
+
+# printText: SI the text, CX its length (0 prints nothing). The fit test first: when the used
+# columns of the cursor's line plus CX exceed W, a line end as endLine; then the bytes as
+# writeWrapped writes them. An item that ends exactly in column W fits; there is no exception
+# for column 1, so an item longer than W starts one line down. An empty text always fits (the
+# cursor's column is below W), and writeWrapped writes nothing of it.
 printText:
         mov     cursorColumn, %al
         xor     %ah, %ah
@@ -158,10 +177,16 @@ printText:
         cmp     columns, %ax
         jbe     writeWrapped
         call    endLine
+        # falls into writeWrapped
 
-# writeWrapped: SI the bytes, CX how many; see runtime.inc. Keeps BX, DI, BP.
+# writeWrapped: SI the bytes, CX how many (0 writes nothing); no fit test. Each byte fills the
+# cell at the cursor in light grey on black and the cursor moves right; a byte written into
+# column W takes the cursor to column 1 of the next line at once (as endLine). The line end's
+# bytes (controlCarriageReturn, controlLineFeed) act as endLine. The cursor is hidden while
+# the bytes are written, then placed and shown in the shape in force (cursorShape). Keeps BX,
+# DI, BP.
 writeWrapped:
-        jcxz    3f
+        jcxz    .LshapeSet              # nothing to write (setShape's return)
         push    %bx
         push    %di
         push    %es
@@ -170,49 +195,60 @@ writeWrapped:
         pop     %cx
         mov     displaySegment, %es
 1:      lodsb
-        cmp     $13, %al
-        je      4f
-        cmp     $10, %al
-        je      4f
+        cmp     $controlCarriageReturn, %al
+        je      .LlineEnd
+        cmp     $controlLineFeed, %al
+        je      .LlineEnd
         call    writeCell
         incb    cursorColumn
         mov     cursorColumn, %al
         cmp     columns, %al
-        jb      2f
-4:      call    nextLine
-2:      loop    1b
+        jb      .LnextByte
+.LlineEnd:
+        call    nextLine
+.LnextByte:
+        loop    1b
         pop     %es
         pop     %di
         pop     %bx
-                                        # on into showCursor
+        # falls into showCursor
+
 # showCursor, hideCursor: the shape in force as it is, or with its hidden bit; showCursor
-# places the cursor first. showCursor changes AX, CX and DX, hideCursor AX and CX. setShape:
-# CX the shape, set; changes AX.
+# places the cursor first, and ends as hideCursor does. showCursor changes AX, CX and DX,
+# hideCursor AX and CX.
 showCursor:
         call    placeCursor
         xor     %al, %al
-        jmp     1f
+        jmp     .LshapeBits             # (hideCursor's end)
 hideCursor:
         mov     $cursorHidden >> 8, %al
-1:      mov     cursorShape, %cx
+.LshapeBits:
+        mov     cursorShape, %cx
         or      %al, %ch
+        # falls into setShape
+
+# setShape: CX the shape, set. Changes AX.
 setShape:
         mov     $videoCursorShape, %ah
         int     $videoCall
-3:      ret
+.LshapeSet:
+        ret
 
-# eraseBack: the cursor one place back (to column W of the line above from column 1;
-# on line 1 the line stays), a blank written there and the cursor left on it.
+# eraseBack: the line reader's erasing of the last character typed: the cursor one place
+# back (to column W of the line above when it stands in column 1, and on the first line it
+# stays on that line), a blank written there, the cursor left on that blank. No scrolling,
+# no wrap.
         .section .text.eraseBack, "ax"
 eraseBack:
         mov     cursorColumn, %al
         or      %al, %al
-        jnz     1f
+        jnz     .LcolumnBack
         mov     columns, %al
         cmpb    $0, cursorLine
-        je      1f
+        je      .LcolumnBack
         decb    cursorLine
-1:      dec     %ax
+.LcolumnBack:
+        dec     %ax
         mov     %al, cursorColumn
         push    %bx
         push    %di
@@ -231,7 +267,7 @@ eraseBack:
         .section .text.writeCell, "ax"
 writeCell:
         cmpb    $0, scrollFill          # a graphics mode fills with colour 0
-        je      1f
+        je      .LbiosDraws
         push    %ax
         mov     cursorLine, %al
         mulb    columns
@@ -242,21 +278,23 @@ writeCell:
         pop     %ax
         mov     $lightGrey, %ah
         cmpb    $0, snowWait
-        je      5f
+        je      .LstoreCell
         xchg    %ax, %bx
         mov     $cgaStatusPort, %dx
-3:      in      %dx, %al                # out of the retrace that may be under way,
+1:      in      %dx, %al                # out of the retrace that may be under way,
         test    $cgaRetraceBit, %al
-        jnz     3b
+        jnz     1b
         cli                             # then into the next one at its start
-4:      in      %dx, %al
+2:      in      %dx, %al
         test    $cgaRetraceBit, %al
-        jz      4b
+        jz      2b
         xchg    %ax, %bx
-5:      stosw
+.LstoreCell:
+        stosw
         sti                             # (interrupts are on in every run-time routine)
         ret
-1:      push    %cx                     # in a graphics mode the BIOS draws it at the cursor
+.LbiosDraws:
+        push    %cx                     # in a graphics mode the BIOS draws it at the cursor
         call    placeCursor
         mov     $videoWriteCharacter, %ah
         mov     displayPage, %bh
@@ -267,19 +305,20 @@ writeCell:
         ret
 
 # nextLine: the cursor (in the state only) to column 1 of the next line, scrolling the window
-# at its bottom; from line 25 the window scrolls and the cursor goes to line 24. Changes AX
-# and DX; keeps BX, CX, SI, DI, BP.
+# at its bottom (scrollBottom); from the last line, below the window in a text mode, the
+# window scrolls and the cursor goes to the window's last line. Changes AX and DX; keeps BX,
+# CX, SI, DI, BP.
         .section .text.nextLine, "ax"
 nextLine:
         push    %bx
         mov     scrollBottom, %bx       # BL the last line that scrolls, BH the new line's fill
         mov     cursorLine, %al
         cmp     %bl, %al
-        jb      1f
-        push    %cx                     # lines 2 to 24 (to 25 in a graphics mode) up one,
-        push    %bp                     # the new line blank: light grey on black in a text
-                                        # mode, colour 0 in a graphics mode (some BIOSes
-                                        # lose BP here; SI and DI every BIOS keeps)
+        jb      .LlineInWindow
+        push    %cx                     # the window's lines but its first up one, the new
+        push    %bp                     # line blank: light grey on black in a text mode,
+                                        # colour 0 in a graphics mode (some BIOSes lose BP
+                                        # here; SI and DI every BIOS keeps)
         mov     %bl, %dh
         mov     $videoScrollUp << 8 | 1, %ax
         xor     %cx, %cx
@@ -290,17 +329,25 @@ nextLine:
         pop     %cx
         xchg    %ax, %bx                # the cursor on the last line (BX comes back from
         dec     %ax                     # the stack)
-1:      inc     %ax
+.LlineInWindow:
+        inc     %ax
         mov     %al, %ah
         mov     $0, %al
         mov     %ax, cursor
         pop     %bx
         ret
 
-# endLine: see runtime.inc. Then placeCursor: the BIOS cursor to the cursor's place; changes
-# DX, keeps every other register.
+# endLine: the cursor to column 1 of the next line: nextLine, and the BIOS's cursor placed
+# there. From the window's last line the window (the whole screen in a graphics mode)
+# scrolls up one line, its new line blank in light grey on black (colour 0 in a graphics
+# mode); from the screen's last line the window scrolls and the cursor goes to the window's
+# last line. Changes DX.
 endLine:
         call    nextLine
+        # falls into placeCursor
+
+# placeCursor: the BIOS's cursor to the cursor's place. Changes DX, keeps every other
+# register.
 placeCursor:
         push    %ax
         push    %bx
@@ -312,47 +359,66 @@ placeCursor:
         pop     %ax
         ret
 
-# cursorForTyping: the shape found at start without the bits that hide it, in force from now.
+# cursorForTyping: the line reader's cursor, shown at the cursor's place even when the shape
+# found at start was a hidden one: cursorShape becomes the start shape without its hidden
+# bits (2607h gives 0607h), and is set. Every write from here on shows it again afterwards.
+# Ends as cursorAsFound does.
         .section .text.cursorForTyping, "ax"
 cursorForTyping:
         mov     startShape, %ax
         and     $~cursorHiddenBits, %ax
-        jmp     1f
-# cursorAsFound: the shape found at start in force again.
+        jmp     .LshapeInForce          # (cursorAsFound's end)
+
+# cursorAsFound: cursorShape back to the shape found at start, and set (after typing).
 cursorAsFound:
         mov     startShape, %ax
-1:      mov     %ax, cursorShape
+.LshapeInForce:
+        mov     %ax, cursorShape
         jmp     showCursor
+
+# paletteTable NAME: NAME's table of paletteRegisters bytes begins here, right after the one
+# before it, so that the table before it ends in this one's first byte, its border (0).
+        .equ    paletteRegisters, 16
+        .macro  paletteTable name
+        .if     (. - paletteTables) % paletteRegisters
+        .error  "a palette not of paletteRegisters bytes: the border is the next one's first"
+        .endif
+\name:
+        .endm
 
         .section .rodata.palettes, "a"
 # The palettes as the BIOS sets them for a mode: each the 16 registers; the border's value (0)
 # is the next one's first byte.
 paletteTables:
-paletteColour:                          # colour text, 10h, 12h and the cards' own modes
+        paletteTable paletteColour      # colour text, 10h, 12h and the cards' own modes
         .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x14, 0x07
         .byte   0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3F
-paletteMonochrome:                      # monochrome text
+        paletteTable paletteMonochrome  # monochrome text
         .byte   0x00, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08
         .byte   0x10, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18, 0x18
-paletteFourColours:                     # 4 and 5
+        paletteTable paletteFourColours  # 4 and 5
         .byte   0x00, 0x13, 0x15, 0x17, 0x02, 0x04, 0x06, 0x07
         .byte   0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17
-paletteTwoColours:                      # 6
+        paletteTable paletteTwoColours  # 6
         .byte   0x00, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17
         .byte   0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17, 0x17
-paletteSixteen200:                      # 0Dh and 0Eh
+        paletteTable paletteSixteen200  # 0Dh and 0Eh
         .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07
         .byte   0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17
-paletteMonochromeGraphics:              # 0Fh
+        paletteTable paletteMonochromeGraphics  # 0Fh
         .byte   0x00, 0x08, 0x00, 0x00, 0x18, 0x18, 0x00, 0x00
         .byte   0x00, 0x08, 0x00, 0x00, 0x00, 0x18, 0x00, 0x00
-paletteTwoColours480:                   # 11h
+        paletteTable paletteTwoColours480  # 11h
         .byte   0x00, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F
         .byte   0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F, 0x3F
-paletteIdentity:                        # 13h
+        paletteTable paletteIdentity    # 13h
         .byte   0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07
         .byte   0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F
+        paletteTable paletteLastBorder  # the last one's border
         .byte   0x00
+        .if     paletteIdentity - paletteTables > 0x7F
+        .error  "a palette beyond what paletteOfMode's byte reaches (setDefaultPalette's cbw)"
+        .endif
 # paletteOfMode: the palette of each standard mode, from paletteTables.
         .equ    lastPaletteMode, 0x13
 paletteOfMode:
@@ -383,6 +449,9 @@ egaVgaDisplay:                          # until setUpConsole has asked the BIOS
 scrollBottom:                           # the last line that scrolls, and the fill of the new
         .byte   0                       # line (setUpConsole sets both; the fill 0 tells a
 scrollFill:                             # graphics mode)
+        .if     scrollFill - scrollBottom - 1
+        .error  "scrollFill must follow scrollBottom: nextLine reads both as one word"
+        .endif
         .byte   lightGrey
 
         .section .bss.first, "aw", @nobits
@@ -391,6 +460,9 @@ displayPage:
 screenMode:
         .skip   1
 columns:                                # W: its low byte set together with screenMode, the
+        .if     columns - screenMode - 1
+        .error  "columns must follow screenMode: setUpConsole writes the mode and W as a word"
+        .endif
         .skip   2                       # high byte 0 from the clearing (the fit test's
                                         # word; a start-up refusal writes without it)
 displaySegment:                         # right before the cursor's fields (setUpConsole)
@@ -404,4 +476,10 @@ cursorShape:
         .skip   2
 startShape:
         .skip   2
-
+        .if     cursor - displaySegment - 2 || cursorShape - cursor - 2 \
+                || startShape - cursorShape - 2
+        .error  "setUpConsole's stosw chain: displaySegment, the cursor, cursorShape, startShape"
+        .endif
+        .if     cursorColumn - cursor || cursorLine - cursor - 1
+        .error  "the cursor's word: the column, then the line (the BIOS's DL and DH)"
+        .endif

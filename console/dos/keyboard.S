@@ -3,39 +3,48 @@
 # so its own check for Ctrl-C never sees one typed into an entry.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 
-# readKey: waits for a key. Back: AL 32 to 126 the character; 8 Backspace or Left-arrow; 13
-# Enter; 27 Escape; 0 any other key. AH the scan code. Keeps every other register.
+# readKey: waits for one key press through the BIOS (no echo, keys typed ahead come first).
+# Back: AL what the line reader makes of it: 32 to 126 the character typed; controlBackspace
+# Backspace (Ctrl-H) or the Left-arrow key; controlCarriageReturn Enter (Ctrl-M);
+# controlEscape Escape; 0 every other key (the other control codes, 127 to 255, function,
+# cursor and editing keys). AH the scan code. Keeps every other register. A character 224
+# typed on the numeric pad (E0h with scan code 0) is a character like any other, so it gives
+# 0 here as every code above 126 does.
         .section .text.readKey, "ax"
 readKey:
         mov     $keyboardRead << 8, %ax
         int     $keyboardCall
         or      %al, %al                # an extended key: code 0, or E0h with a scan code
-        jz      2f                      # (E0h with scan code 0 is the character 224)
+        jz      .LextendedKey           # (E0h with scan code 0 is the character 224)
         cmp     $enhancedKeyCode, %al
-        jne     1f
+        jne     .LcharacterKey
         or      %ah, %ah
-        jnz     2f
-1:      cmp     $8, %al
-        je      4f
-        cmp     $13, %al
-        je      4f
-        cmp     $27, %al
-        je      4f
+        jnz     .LextendedKey
+.LcharacterKey:
+        cmp     $controlBackspace, %al
+        je      .LkeyRead
+        cmp     $controlCarriageReturn, %al
+        je      .LkeyRead
+        cmp     $controlEscape, %al
+        je      .LkeyRead
         cmp     $' ', %al
-        jb      3f
+        jb      .LotherKey
         cmp     $'~', %al
-        jbe     4f
-3:      xor     %al, %al
+        jbe     .LkeyRead
+.LotherKey:
+        xor     %al, %al
         ret
-2:      cmp     $leftArrowScan, %ah
-        jne     3b
-        mov     $8, %al
-4:      ret
+.LextendedKey:
+        cmp     $leftArrowScan, %ah
+        jne     .LotherKey
+        mov     $controlBackspace, %al
+.LkeyRead:
+        ret
 
-# readCommandTail: SI, CX the command tail in the PSP: at most 127 bytes, up to the first CR.
-# Keeps every other register.
+# readCommandTail: SI, CX the command tail in the PSP as DOS passed it: CX its length (at most
+# 127, and cut at the first CR), leading blanks included. Keeps every other register.
         .section .text.readCommandTail, "ax"
 readCommandTail:
         push    %ax
@@ -45,15 +54,18 @@ readCommandTail:
         mov     pspTailLength, %cl
         xor     %ch, %ch
         cmp     $pspTailBytes, %cx
-        jbe     1f
+        jbe     .LtailCut
         mov     $pspTailBytes, %cx
-1:      jcxz    3f
-        mov     $13, %al
+.LtailCut:
+        jcxz    .LtailRead
+        mov     $controlCarriageReturn, %al
         repne scasb
-        jne     2f
+        jne     .LtailEnd
         dec     %di                     # the CR itself is not part of it
-2:      mov     %di, %cx
+.LtailEnd:
+        mov     %di, %cx
         sub     %si, %cx
-3:      pop     %di
+.LtailRead:
+        pop     %di
         pop     %ax
         ret

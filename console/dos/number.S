@@ -3,26 +3,29 @@
 # this way, and the error message writes its position so too.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 
-# numberText: AX a 16-bit signed value. Back: SI, CX the form (2 to 6 bytes) in numberBuffer,
-# followed there by one blank (printNumber's). Changes AX, DX; keeps BX, DI, BP.
+# numberText: AX a 16-bit signed value. Back: SI, CX its number text form (the sign position,
+# "-" or a blank, then the digits without leading zeros: 2 to 6 bytes) in numberBuffer, which
+# the next numberText, unsignedText or printNumber overwrites. The byte at SI+CX is always a
+# blank (printNumber's). Changes AX, DX; keeps BX, DI, BP.
         .section .text.numberText, "ax"
 numberText:
         or      %ax, %ax
         jns     unsignedText
         neg     %ax                     # -32768 too: as unsigned it is its own magnitude
         mov     $'-', %ch
-        jmp     digits
+        jmp     .Ldigits
 
-# unsignedText: AX a value from 0 to 65535; the form with a blank sign position.
+# unsignedText: AX a value from 0 to 65535; as numberText, with a blank sign position (the form
+# of a position in the error message).
 unsignedText:
         mov     $' ', %ch
-digits:
+.Ldigits:
         push    %bx
         mov     $numberBufferEnd, %si
         movb    $' ', (%si)             # the blank after the form
-        mov     $10, %bx
+        mov     $10, %bx                # decimal
 1:      xor     %dx, %dx
         div     %bx
         add     $'0', %dl
@@ -37,7 +40,8 @@ digits:
         pop     %bx
         ret
 
-# printNumber: AX a 16-bit signed value, printed with one blank after it as one item.
+# printNumber: AX a 16-bit signed value, printed in the number text form followed by one
+# blank, as one item of printText (the fit test counts the sign position and the blank).
         .section .text.printNumber, "ax"
 printNumber:
         call    numberText

@@ -18,9 +18,22 @@
 # would have ended it.
         .code16
         .arch i8086
-        .include "runtime.inc"
-        .arch .8087                     # the coprocessor's two instructions that find it
-        .equ    savedVectorSize, 5      # savedVectors: a vector's number and its far address
+#include "runtime.inc"
+
+# The vectors taken over, each with its slot: its row in vectorNumbers and in handlers and its
+# record in savedVectors, in the order in which they are set (and given back in reverse).
+        .equ    breakSlot, 0            # INT 23h, DOS's Ctrl-Break: set first, given back last
+        .equ    keyboardBreakSlot, 1    # INT 1Bh, the BIOS's Ctrl-Break
+        .equ    deviceFaultSlot, 2      # INT 24h
+        .equ    divisionSlot, 3         # INT 0
+        .equ    overflowSlot, 4         # INT 4
+        .equ    coprocessorSlot, 5      # INT 75h
+        .equ    vectorCount, 6
+# A record of savedVectors: what the start-up's loop writes (the number, then the vector's
+# offset and segment), giveHandlersBack sets again and the handlers' far jumps go on to.
+        .equ    savedNumber, 0          # byte: the vector's number
+        .equ    savedHandler, 1         # far address: the handler found at start
+        .equ    savedVectorSize, 5
 
         .section .text.entry, "ax"
         .globl  start
@@ -29,27 +42,29 @@ start:
         mov     pspMemoryEnd, %dx       # DX: the paragraphs of the block, kept to the check
         mov     %cs, %ax
         sub     %ax, %dx
-        cmp     $0x10, %dh              # a block under 64 KiB: the stack at its top, inside it
-        jae     1f
+        cmp     $segmentParagraphs >> 8, %dh  # a block under 64 KiB: the stack at its top,
+        jae     .LaskVersion            # inside it
         mov     %dx, %ax
-        mov     $4, %cl
+        mov     $paragraphShift, %cl
         shl     %cl, %ax
         xchg    %ax, %sp                # one instruction: no window for an interrupt
-1:      mov     $dosVersionCall << 8, %ax
+.LaskVersion:
+        mov     $dosVersionCall << 8, %ax
         int     $dosCall                # AL 0 on version 1; DX kept
         mov     %ax, dosVersion
         mov     $tooOldDos, %si
         mov     $tooOldDosLength, %cx
-        cmp     $2, %al
-        jb      refuse
+        cmp     $oldestDos, %al
+        jb      .Lrefuse
         add     %cx, %si                # tooBig, right after it; the whole block is the
         mov     $tooBigLength, %cl      # program's
         cmp     $paragraphsNeeded, %dx
-        jae     1f
+        jae     .LmemoryHeld
+        # falls into .Lrefuse
 
-# refuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
+# .Lrefuse: SI, CX the start-up's message. INT 20h ends the process with exit code 0 on every
 # version of the system.
-refuse:
+.Lrefuse:
         push    %cx
         call    setUpConsole            # keeps SI
         pop     %cx
@@ -57,15 +72,17 @@ refuse:
         call    giveConsoleBack
         int     $dosEndVersion1
 
-1:      mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
+.LmemoryHeld:
+        mov     $stackTop, %sp          # SS stays: one move, no window for an interrupt
         mov     $bssStart, %di
         mov     $bssWords, %cx
         xor     %ax, %ax
         rep stosw
 
-        # The environment: "87" decides whether a coprocessor is there (T or Y: yes, F: no,
-        # anything else or no entry: the processor is asked), "CGASNOWCHK" whether display
-        # writes wait for the retrace (snowChoice, which setUpConsole reads).
+        # The environment: "CGASNOWCHK" decides whether display writes wait for the retrace
+        # (snowChoice, which setUpConsole reads). "87" is read too and its answer left as it
+        # is: it says whether a numeric coprocessor is there, without which numeric work is
+        # done in software with the same results, and neither program does numeric work.
         mov     $snowEntry, %si
         call    entryChoice
         mov     %al, snowChoice
@@ -73,22 +90,6 @@ refuse:
         call    entryChoice
         push    %cs                     # ES back on the program (entryChoice leaves it on the
         pop     %es                     # environment)
-        dec     %ax                     # 1, T or Y: there
-        jz      2f
-        jns     3f                      # 2, F: not there
-        push    %ax                     # else (0) ask: a word that is not 0 (AX here), which a
-        mov     %sp, %si                # coprocessor's status word after its initialisation
-        fninit                          # overwrites with 0; each step given the time that a
-        mov     $20, %cx                # coprocessor needs, as nothing waits for it
-1:      loop    1b
-        fnstsw  (%si)
-        mov     $20, %cl                # CH 0 after the loop
-1:      loop    1b
-        pop     %ax
-        or      %al, %al
-        jnz     3f
-2:      incb    coprocessor
-3:
 
         # The handlers: every vector is read before the first one is set; Ctrl-Break's is the
         # first one set and the last one given back, so that a break that DOS notices
@@ -97,7 +98,7 @@ refuse:
         mov     $savedVectors, %di
         mov     $vectorCount, %cx
 1:      lodsb
-        stosb                           # each vector saved after its number
+        stosb                           # the record's savedNumber, then its savedHandler
         mov     $dosGetVector, %ah
         int     $dosCall                # ES:BX the vector; CX kept
         xchg    %ax, %bx
@@ -120,9 +121,12 @@ refuse:
 
         call    setUpConsole
         call    main
+        # falls into endProgram
 
-# endProgram: the program's own end step (endStep), the console and the vectors given back,
-# the exit with code 0.
+# endProgram: does not return. Runs the program's end step (endStep), gives the console back
+# (the cursor placed where the output ended, the shape found at start, the default palette on
+# EGA- and VGA-class displays), gives every vector back and exits with code 0 (DOS function
+# 4Ch).
 endProgram:
         call    endStep
         call    giveConsoleBack
@@ -130,45 +134,54 @@ endProgram:
         mov     $dosExit << 8, %ax
         int     $dosCall
 
-# entryChoice: SI the entry's name with its "=". Back: AX 1 when its value begins with T or Y
-# (either case), 2 when with F, 0 otherwise or when there is no such entry; ES the
-# environment's segment. Changes CX, DX, SI, DI.
+# entryChoice: SI the entry's name with its "=". Back: AX choiceYes when its value begins with
+# T or Y (either case), choiceNo when with F, choiceNone otherwise or when there is no such
+# entry; ES the environment's segment. Changes CX, DX, SI, DI. Its return is noEndStep's.
 entryChoice:
         mov     pspEnvironment, %es
         xor     %di, %di
         mov     %si, %dx
-        xor     %ax, %ax                # AH stays 0
+        xor     %ax, %ax                # AH stays 0; AX choiceNone
 1:      cmp     %al, %es:(%di)          # the empty entry that ends the environment
-        je      5f
+        je      .LentryRead
         mov     %dx, %si
 2:      lodsb                           # the name up to its "=" as this entry begins
         scasb
-        jne     3f
+        jne     .LotherEntry
         cmp     $'=', %al
         jne     2b
         mov     %es:(%di), %al
         and     $0xDF, %al              # in capitals
-        mov     $2, %cx
+        .if     choiceYes != choiceNo - 1 || choiceNone != choiceYes - 1
+        .error  "entryChoice counts the answers down from choiceNo to choiceNone"
+        .endif
+        mov     $choiceNo, %cx
         cmp     $'F', %al
-        je      4f
-        dec     %cx
+        je      .LentryAnswer
+        dec     %cx                     # choiceYes
         cmp     $'T', %al
-        je      4f
+        je      .LentryAnswer
         cmp     $'Y', %al
-        je      4f
-        dec     %cx
-4:      xchg    %ax, %cx
-5:
+        je      .LentryAnswer
+        dec     %cx                     # choiceNone
+.LentryAnswer:
+        xchg    %ax, %cx
+.LentryRead:
+        # falls into noEndStep, whose return is entryChoice's
 noEndStep:                              # the end step of a program without one: nothing
         ret
-3:      dec     %di                     # on past this entry's 0
+.LotherEntry:
+        dec     %di                     # on past this entry's 0
         xor     %al, %al
-6:      scasb
-        jne     6b
+3:      scasb
+        jne     3b
         jmp     1b
 
-# runtimeErrorStop: AX the error number, DX the position. The message begins on the next line
-# whatever the column, and is written without the fit test.
+# runtimeErrorStop: AX the error number (1 to 255), DX the position (0 to 65535). Does not
+# return; may be jumped to or called from any depth of the stack. Ends the line (the message
+# begins on the next line whatever the column), writes "Error", the number text of AX and a
+# blank, " at pgm-ctr:", the unsigned text of DX and a blank (wrapped, no fit test), then ends
+# as endProgram, its end step included.
         .section .text.runtimeErrorStop, "ax"
 runtimeErrorStop:
         push    %dx
@@ -190,20 +203,22 @@ runtimeErrorStop:
         call    writeWrapped
         jmp     endProgram
 
-# closeOpenFiles: the endStep of a program that opens files: every handle in openFiles closed
-# (a failure is ignored) and its slot free again. Changes AX, BX, CX, SI.
+# closeOpenFiles: the end step of a program that opens files (its endStep goes on to it):
+# every handle in openFiles closed (a failure is ignored) and noHandle put back in its slot.
+# Changes AX, BX, CX, SI.
         .section .text.closeOpenFiles, "ax"
 closeOpenFiles:
         mov     $openFiles, %si
         mov     $openFileSlots, %cx
 1:      lodsw
         cmp     $noHandle, %ax
-        je      2f
+        je      .LnextOpenFile
         movw    $noHandle, -2(%si)
         xchg    %ax, %bx
         mov     $dosClose << 8, %ax
         int     $dosCall
-2:      loop    1b
+.LnextOpenFile:
+        loop    1b
         ret
 
 # Ctrl-Break (INT 23h) and the processor faults, which no step of either program causes:
@@ -212,18 +227,18 @@ closeOpenFiles:
         .section .text.handlers, "ax"
 breakKey:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 0 * savedVectorSize + 1
+        ljmp    *%cs:savedVectors + breakSlot * savedVectorSize + savedHandler
 keyboardBreak:                          # INT 1Bh: on to the system's handling unchanged
-        ljmp    *%cs:savedVectors + 1 * savedVectorSize + 1
+        ljmp    *%cs:savedVectors + keyboardBreakSlot * savedVectorSize + savedHandler
 divisionFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 3 * savedVectorSize + 1
+        ljmp    *%cs:savedVectors + divisionSlot * savedVectorSize + savedHandler
 overflowFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 4 * savedVectorSize + 1
+        ljmp    *%cs:savedVectors + overflowSlot * savedVectorSize + savedHandler
 coprocessorFault:
         call    giveEverythingBack
-        ljmp    *%cs:savedVectors + 5 * savedVectorSize + 1
+        ljmp    *%cs:savedVectors + coprocessorSlot * savedVectorSize + savedHandler
 
 # giveEverythingBack: the console and the vectors, from a handler; every register kept.
 giveEverythingBack:
@@ -257,9 +272,9 @@ giveHandlersBack:
         mov     $savedVectors + savedVectorSize * vectorCount, %si
         mov     $vectorCount, %cx
 1:      sub     $savedVectorSize, %si
-        mov     (%si), %al
+        mov     savedNumber(%si), %al
         push    %ds
-        lds     1(%si), %dx
+        lds     savedHandler(%si), %dx
         mov     $dosSetVector, %ah
         int     $dosCall
         pop     %ds
@@ -272,23 +287,29 @@ giveHandlersBack:
 # Where neither is allowed (retry alone), DOS would take "fail" as "abort" and end the program
 # with the vectors still taken, and a retry may meet the fault for ever: the handler goes back
 # to the program instead, past DOS, as the function's failure (the carry set, every register
-# as the program called DOS with). DOS's registers and the program's lie on the program's
-# stack under the handler's return into DOS, and DOS sets itself right at the next function
-# above 0Ch, which the end's closing and setting of vectors are. AL the answer.
+# as the program called DOS with). DOS sets itself right at the next function above 0Ch,
+# which the end's closing and setting of vectors are. AL the answer. The program's stack as
+# the handler finds it, from SP up:
+#   the frame of the handler's return into DOS          (frameSize bytes)
+#   the program's AX, BX, CX, DX, SI, DI, BP, DS, ES    (as DOS saved them at its INT 21h)
+#   the frame of the program's INT 21h                  (its IP, CS and flags)
 deviceFaultHandler:
         mov     %di, %cs:deviceFault
         mov     $faultAnswerIgnore, %al
-        cmpb    $3, %cs:dosVersion
-        jb      1f
+        cmpb    $dosFailing, %cs:dosVersion
+        jb      .Lanswer
         test    $faultAllowsIgnore, %ah
-        jz      2f
+        jz      .LignoreRefused
         test    $faultAllowsFail, %ah   # "ignore" where "fail" is not allowed
-        jz      1f
-3:      mov     $faultAnswerFail, %al
-1:      iret
-2:      test    $faultAllowsFail, %ah
-        jnz     3b
-        add     $6, %sp                 # retry alone: past the return into DOS
+        jz      .Lanswer
+.Lfail:
+        mov     $faultAnswerFail, %al
+.Lanswer:
+        iret
+.LignoreRefused:
+        test    $faultAllowsFail, %ah
+        jnz     .Lfail
+        add     $frameSize, %sp         # retry alone: past the return into DOS
         pop     %ax
         pop     %bx
         pop     %cx
@@ -298,20 +319,48 @@ deviceFaultHandler:
         pop     %bp
         pop     %ds
         pop     %es
-        push    %bp
-        mov     %sp, %bp
-        orb     $1, 6(%bp)              # the carry flag of the program's INT 21h
+        push    %bp                     # the program's frame, above the BP pushed here:
+        mov     %sp, %bp                # its INT 21h fails
+        orb     $carryFlag, 2 + frameFlags(%bp)
         pop     %bp
         iret
 
+# vectorRow SLOT, NUMBER and handlerRow SLOT, HANDLER: SLOT's row of vectorNumbers (a byte a
+# slot) and of handlers (a word a slot), each checked to stand at its slot.
+        .macro  vectorRow slot, number
+        .if     . - vectorNumbers - \slot
+        .error  "a row of vectorNumbers out of its slot"
+        .endif
+        .byte   \number
+        .endm
+        .macro  handlerRow slot, handler
+        .if     . - handlers - 2 * \slot
+        .error  "a row of handlers out of its slot"
+        .endif
+        .word   \handler
+        .endm
+
         .section .rodata.startTexts, "a"
 vectorNumbers:                          # in the order they are set; given back in reverse
-        .byte   breakVector, keyboardBreakVector, deviceFaultVector
-        .byte   divisionVector, overflowVector, coprocessorVector
-        .equ    vectorCount, . - vectorNumbers
-handlers:                               # right after the numbers: the start-up reads on into it
-        .word   breakKey, keyboardBreak, deviceFaultHandler
-        .word   divisionFault, overflowFault, coprocessorFault
+        vectorRow breakSlot, breakVector
+        vectorRow keyboardBreakSlot, keyboardBreakVector
+        vectorRow deviceFaultSlot, deviceFaultVector
+        vectorRow divisionSlot, divisionVector
+        vectorRow overflowSlot, overflowVector
+        vectorRow coprocessorSlot, coprocessorVector
+handlers:
+        .if     handlers - vectorNumbers - vectorCount
+        .error  "handlers must follow vectorNumbers' last slot: the start-up reads on into it"
+        .endif
+        handlerRow breakSlot, breakKey
+        handlerRow keyboardBreakSlot, keyboardBreak
+        handlerRow deviceFaultSlot, deviceFaultHandler
+        handlerRow divisionSlot, divisionFault
+        handlerRow overflowSlot, overflowFault
+        handlerRow coprocessorSlot, coprocessorFault
+        .if     . - handlers - 2 * vectorCount
+        .error  "a slot without its row of handlers"
+        .endif
 # The texts of console/texts.def: textName FORM assembles the text Name with FORM.
 #define TEXT(name, string) .macro text##name form; \form string; .endm
 #include "console/texts.def"
@@ -319,6 +368,9 @@ tooOldDos:
         textTooOldDos .ascii
         .equ    tooOldDosLength, . - tooOldDos
 tooBig:
+        .if     tooBig - tooOldDos - tooOldDosLength
+        .error  "tooBig must follow tooOldDos: the start-up reaches it by adding the length"
+        .endif
         textTooBig .ascii
         .equ    tooBigLength, . - tooBig
 snowEntry:
@@ -347,10 +399,11 @@ openFiles:
         .fill   openFileSlots, 2, noHandle
 
         .bss
-savedVectors:                           # each the vector's number, then the vector found
+savedVectors:                           # a record a slot
+        .if     savedNumber != 0 || savedHandler != 1 || savedVectorSize != 5
+        .error  "a record of savedVectors is what the start-up writes: the number, the vector"
+        .endif
         .skip   savedVectorSize * vectorCount
-coprocessor:
-        .byte   0
 
 # The run-time's own stack; a program adds what it needs on top of it.
         .section .stack, "aw", @nobits

@@ -8,15 +8,8 @@
 # "Conversion is complete. " N " bytes read." printed.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 #include "inlconv.inc"
-
-# The table of call sites that the "at" macro fills: every call of a per-byte routine stands
-# in this file, so the table is one piece, which siteFailed searches from here.
-        .pushsection .rodata.sites, "a"
-        .globl  sites
-sites:
-        .popsection
 
 # writePiece TEXT, LENGTH, POSITION: one item (or the line end) handed to the include file.
         .macro  writePiece text, length, position
@@ -35,37 +28,38 @@ sites:
         lea     hexPairs(%bx), %dx
         mov     $2, %cx
         cmp     $16 * 2, %bx
-        jae     1f
+        jae     .LtwoDigits\@
         inc     %dx                     # without the leading zero
         dec     %cx
-1:      call    *itemWriter
+.LtwoDigits\@:
+        call    *itemWriter
         at      \position
         .endm
 
 # convertByte SLOT: one pass of the loop over bytes 1 to byteCount - 1, for the byte at
 # SLOT (0 to 4) of its group, (byteIndex - 1) MOD 5; byteIndex is SI, byteCount BP. The
-# loop ends, with byteIndex = byteCount, at lastInGroup, or at lastStartsGroup when the last
+# loop ends, with byteIndex = byteCount, at .LlastInGroup, or at .LlastStartsGroup when the last
 # byte begins a group. The five passes of a group stand one after the other, so that the
 # slot costs nothing at run time.
         .macro  convertByte slot
         cmp     %bp, %si
         .if     \slot == 0
-        jge     lastStartsGroup
+        jge     .LlastStartsGroup
         .else
-        jge     lastInGroup
+        jge     .LlastInGroup
         .endif
         call    readInputByte
         at      positionLoopRead
         .if     \slot == 0
         call    *emptyItemWriter        # writeItem(""): adds nothing, but the keyboard
         at      positionLoopEmptyItem   # fails here
-        writePiece lineEnd, 2, positionLoopLineEnd
+        writePiece lineEnd, lineEndLength, positionLoopLineEnd
         writePiece inlineText, inlineLength, positionLoopInline
         .endif
-        writePiece prefixText, 2, positionLoopPrefix
+        writePiece prefixText, prefixLength, positionLoopPrefix
         hexItem positionLoopHexItem
         .if     \slot != 4
-        writePiece commaText, 1, positionLoopComma
+        writePiece commaText, commaLength, positionLoopComma
         .endif
         inc     %si
         .endm
@@ -84,13 +78,15 @@ writeIncludeFile:
         movw    $positionInputLength, stepPosition
         call    inputLength             # DX:AX
         or      %dx, %dx                # byteCount is a 16-bit integer
-        jnz     1f
+        jnz     .LtooLong
         or      %ax, %ax
-        jns     2f
-1:      mov     $errorOverflow, %ax
+        jns     .LlengthFits
+.LtooLong:
+        mov     $errorOverflow, %ax
         mov     $positionStoreByteCount, %dx
         jmp     runtimeErrorStop
-2:      mov     %ax, byteCount
+.LlengthFits:
+        mov     %ax, byteCount
         movw    $positionCreateInclude, stepPosition
         mov     $nameOut, %si
         mov     nameOutLength, %cx
@@ -98,31 +94,32 @@ writeIncludeFile:
 
         mov     byteCount, %bp          # BP byteCount, SI byteIndex
         mov     $1, %si
-nextGroup:
-        convertByte 0
+1:      convertByte 0                   # a group of five
         convertByte 1
         convertByte 2
         convertByte 3
         convertByte 4
-        jmp     nextGroup
+        jmp     1b
 
-lastStartsGroup:                        # the last byte, byte byteCount, begins a group
+.LlastStartsGroup:                      # the last byte, byte byteCount, begins a group
         or      %bp, %bp
-        jnz     2f
+        jnz     .LlastRead
         mov     $errorNoByteZero, %ax   # byteCount 0: there is no byte 0 to read
         mov     $positionLastRead, %dx
         jmp     runtimeErrorStop
-2:      call    readInputByte
-        at      positionLastRead
-        writePiece lineEnd, 2, positionLastLineEnd
-        writePiece inlineText, inlineLength, positionLastInline
-        jmp     3f
-lastInGroup:
+.LlastRead:
         call    readInputByte
         at      positionLastRead
-3:      writePiece prefixText, 2, positionLastPrefix
+        writePiece lineEnd, lineEndLength, positionLastLineEnd
+        writePiece inlineText, inlineLength, positionLastInline
+        jmp     .LlastItem
+.LlastInGroup:
+        call    readInputByte
+        at      positionLastRead
+.LlastItem:
+        writePiece prefixText, prefixLength, positionLastPrefix
         hexItem positionLastHexItem
-        writePiece lineEnd, 2, positionFinalLineEnd
+        writePiece lineEnd, lineEndLength, positionFinalLineEnd
 
         movw    $positionCloseFiles, stepPosition
         call    closeFiles
@@ -140,8 +137,10 @@ inlineText:
         .equ    inlineLength, . - inlineText
 prefixText:
         textHexPrefix .ascii
+        .equ    prefixLength, . - prefixText
 commaText:
         textComma .ascii
+        .equ    commaLength, . - commaText
 hexPairs:                               # "00" to "FF"
         .irp    high, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F
         .irp    low, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F

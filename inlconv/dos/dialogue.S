@@ -6,7 +6,7 @@
 # ".INC" under the same rule as the input's. Names stay as typed: no capitals, no trimming.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 #include "inlconv.inc"
 
         .text
@@ -18,23 +18,26 @@ settleFileNames:
         mov     %cx, nameInLength
         rep movsb
 1:      cmpw    $0, nameInLength        # while nameIn is empty
-        jne     3f
+        jne     .LinputNamed
         mov     $helpText, %si          # the help text, a line each
 2:      cmpb    $0, (%si)
-        je      4f
+        je      .LhelpShown
         call    printCounted            # SI on to the next line
         call    endLine
         jmp     2b
-4:      mov     $inputPrompt, %si
+.LhelpShown:
+        mov     $inputPrompt, %si
         mov     $inputPromptLength, %cx
         mov     $nameIn, %di
         call    promptLine
         mov     %cx, nameInLength
         jmp     1b
-3:      call    commandTail             # no output prompt after a name in the tail
-        jcxz    5f
+.LinputNamed:
+        call    commandTail             # no output prompt after a name in the tail
+        jcxz    .LaskOutput
         jmp     completeNames
-5:      mov     $outputPrompt, %si
+.LaskOutput:
+        mov     $outputPrompt, %si
         mov     $outputPromptLength, %cx
         mov     $nameOut, %di
         call    promptLine
@@ -45,12 +48,13 @@ settleFileNames:
 # characters, trailing blanks and letter case stay. Read afresh at each call.
 commandTail:
         call    readCommandTail
-        jcxz    2f
+        jcxz    .LtailBlanksPassed
 1:      cmpb    $' ', (%si)
-        jne     2f
+        jne     .LtailBlanksPassed
         inc     %si
         loop    1b
-2:      ret
+.LtailBlanksPassed:
+        ret
 
 # promptLine: SI the prompt, CX its length, DI the buffer (longestEntry bytes). Writes the
 # prompt as it stands (no fit test), shows the cursor at the typing position and reads keys
@@ -62,12 +66,12 @@ promptLine:
         call    cursorForTyping
         xor     %bx, %bx                # BX the characters held
 1:      call    readKey
-        cmp     $13, %al
-        je      5f
-        cmp     $8, %al
-        je      3f
-        cmp     $27, %al
-        je      4f
+        cmp     $controlCarriageReturn, %al
+        je      .Lentered
+        cmp     $controlBackspace, %al
+        je      .LeraseOne
+        cmp     $controlEscape, %al
+        je      2f
         cmp     $' ', %al
         jb      1b
         cmp     $longestEntry, %bx
@@ -78,17 +82,19 @@ promptLine:
         mov     $1, %cx
         call    writeWrapped
         jmp     1b
-3:      or      %bx, %bx                # Backspace, Left-arrow
+.LeraseOne:
+        or      %bx, %bx                # Backspace, Left-arrow
         jz      1b
         dec     %bx
         call    eraseBack
         jmp     1b
-4:      or      %bx, %bx                # Escape: from the last to the first
+2:      or      %bx, %bx                # Escape: from the last to the first
         jz      1b
         dec     %bx
         call    eraseBack
-        jmp     4b
-5:      call    cursorAsFound
+        jmp     2b
+.Lentered:
+        call    cursorAsFound
         call    endLine
         mov     %bx, %cx
         ret
@@ -100,7 +106,7 @@ completeNames:
         mov     $nameInLength, %bx
         call    typeWhereNone
         cmpw    $0, nameOutLength
-        jne     2f
+        jne     .LoutputTyped
         mov     $nameIn, %di            # nameOut = the first p characters of nameIn + "INC"
         mov     nameInLength, %cx
         call    findDot
@@ -109,14 +115,17 @@ completeNames:
         mov     $nameOut, %di
         mov     %cx, nameOutLength
         rep movsb
-        mov     $incType + 1, %si
+        mov     $incType + 1, %si       # the type without its "."
         mov     $nameOut, %di
         mov     $nameOutLength, %bx
-        mov     $3, %cx
+        mov     $fileTypeLength - 1, %cx
         jmp     appendText
-2:      mov     $incType, %si           # p < 2: nameOut + ".INC"
+.LoutputTyped:
+        mov     $incType, %si           # p < 2: nameOut + ".INC"
         mov     $nameOut, %di
         mov     $nameOutLength, %bx
+        # falls into typeWhereNone
+
 # typeWhereNone: SI a type (".COM"), DI a name, BX its length's word: the type appended when
 # the name's first "." is not from its second character on (p < 2).
 typeWhereNone:
@@ -131,20 +140,22 @@ typeWhereNone:
 # findDot: DI a name, CX its length. Gives AX the position of its first "." (from 1), or 0.
 findDot:
         xor     %ax, %ax
-        jcxz    1f
+        jcxz    .LdotKnown
         mov     %di, %dx
         mov     $'.', %al
         repne scasb
         mov     $0, %ax
-        jne     1f
+        jne     .LdotKnown
         mov     %di, %ax
         sub     %dx, %ax
-1:      ret
+.LdotKnown:
+        ret
 
 # appendType: SI a file type of four characters (".COM", ".INC"), DI a name, BX its length's
 # word. appendText: the same for CX characters.
 appendType:
-        mov     $4, %cx
+        mov     $fileTypeLength, %cx
+        # falls into appendText
 appendText:
         add     (%bx), %di
         add     %cx, (%bx)
@@ -152,9 +163,11 @@ appendText:
         ret
 
         .section .rodata, "a"
-# The help text (the rows of texts.def), a counted text a line; a 0 length ends it.
+# The help text (the rows of texts.def), a counted text a line; a 0 length ends it, so that
+# none of its lines may be empty.
 helpText:
-#define HELP_LINE(line) countedText line
+#define HELP_LINE(line) .LhelpLine = .; countedText line; .if . - .LhelpLine == 1; \
+        .error "an empty line of the help text, which would end it"; .endif
 #include "inlconv/texts.def"
         .byte   0
 inputPrompt:
@@ -166,7 +179,13 @@ outputPrompt:
 comType:
         textInputType .ascii
 incType:
+        .if     incType - comType - fileTypeLength
+        .error  "the input's default type not of fileTypeLength characters"
+        .endif
         textIncludeType .ascii
+        .if     . - incType - fileTypeLength
+        .error  "the include file's default type not of fileTypeLength characters"
+        .endif
 
         .bss
         .globl  nameIn, nameInLength, nameOut, nameOutLength

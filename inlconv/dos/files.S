@@ -12,7 +12,7 @@
 # find theirs from their return address in the table of call sites (the "at" macro).
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 #include "inlconv.inc"
 
         .text
@@ -23,6 +23,8 @@
         .globl  stepDosFailed
 stepDosFailed:
         call    fileError
+        # falls into failStep
+
 # failStep: AX an error number. Stops at stepPosition.
         .globl  failStep
 failStep:
@@ -33,14 +35,20 @@ failStep:
 # call site. Stops at the site's position.
 siteDosFailed:
         call    fileError
-# siteFailed: AX an error number, [SP] the return address into the call site.
+        # falls into siteFailed
+
+# siteFailed: AX an error number, [SP] the return address into the call site. Stops at the
+# position of the site's row in the table of call sites (sites to sitesEnd); a return
+# address without a row, a call that no "at" follows, stops at stepPosition.
 siteFailed:
         pop     %bx
-        mov     $sites - 4, %si
-1:      add     $4, %si
-        cmp     (%si), %bx
+        mov     $sites - siteRowSize, %si
+1:      add     $siteRowSize, %si
+        cmp     $sitesEnd, %si
+        jae     failStep
+        cmp     siteReturn(%si), %bx
         jne     1b
-        mov     2(%si), %dx
+        mov     sitePosition(%si), %dx
         jmp     runtimeErrorStop
 
 # fileError: AX what a failed DOS function returned. Gives AX the error number: the device
@@ -48,20 +56,22 @@ siteFailed:
 fileError:
         mov     deviceFault, %bx
         cmp     $noDeviceFault, %bx
-        je      2f
+        je      .LnoFault
         xor     %bh, %bh                # the fault's code, without DI's high byte
         mov     $otherDeviceFault, %al
         cmp     $deviceFaultCount, %bx
-        jae     1f
+        jae     .LerrorFound
         mov     deviceFaultErrors(%bx), %al
-1:      xor     %ah, %ah
+.LerrorFound:
+        xor     %ah, %ah
         ret
-2:      mov     %ax, %bx
+.LnoFault:
+        mov     %ax, %bx
         mov     $otherOperationError, %al
         cmp     $operationErrorCount, %bx
-        jae     1b
+        jae     .LerrorFound
         mov     operationErrors(%bx), %al
-        jmp     1b
+        jmp     .LerrorFound
 
 # ---- The input file ------------------------------------------------------------------------
 
@@ -75,47 +85,46 @@ openInputFile:
         cmp     $deviceSerial1, %al
         jae     refuseSerialPort
         cmp     $deviceDisk, %al
-        jne     3f
+        jne     .LinputNoted
         call    refuseReadOnly
-        mov     $dosOpen << 8 | 2, %ax  # for reading and writing
+        mov     $dosOpen << 8 | openReadWrite, %ax
         mov     $dosPath, %dx
-        int     $dosCall
-        jnc     2f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
-        cmp     $dosFileNotFound, %ax
-        jne     stepDosFailed
-        mov     $dosCreate, %ah              # not found: created empty, and it is the input
-        xor     %cx, %cx
-        int     $dosCall
-        jc      stepDosFailed
-2:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LinputNotOpened
+.LinputOpened:
         mov     %ax, inputHandle
         mov     $dosPath, %si           # for the same-file guard
         mov     $resolvedInput, %di
         jmp     resolveName
-3:      ret
+.LinputNotOpened:
+        cmp     $dosFileNotFound, %ax
+        jne     stepDosFailed
+        mov     $dosCreate, %ah         # not found: created empty, and it is the input
+        xor     %cx, %cx
+        call    stepDosCall
+        jmp     .LinputOpened
+.LinputNoted:
+        ret
 
 # inputLength: the input's length as DOS reports it now, its reading position kept. Gives
 # DX:AX. A device stops with 5.
         .globl  inputLength
 inputLength:
         cmpb    $deviceDisk, inputDevice
-        je      1f
+        je      .LdiskInput
         mov     $errorDeviceIsInput, %ax
         jmp     failStep
-1:      mov     $dosSeek << 8 | 1, %ax  # where it reads now
+.LdiskInput:
+        mov     $dosSeek << 8 | seekFromHere, %ax  # where it reads now
         call    seekInput
         push    %dx
         push    %ax
-        mov     $dosSeek << 8 | 2, %ax  # the end
+        mov     $dosSeek << 8 | seekFromEnd, %ax
         call    seekInput
         mov     %ax, %si
         mov     %dx, %di
         pop     %dx
         pop     %cx
-        mov     $dosSeek << 8, %ax      # and back
+        mov     $dosSeek << 8 | seekFromStart, %ax  # and back
         call    seekAgain
         mov     %si, %ax
         mov     %di, %dx
@@ -125,16 +134,17 @@ inputLength:
 seekInput:
         xor     %cx, %cx
         xor     %dx, %dx
+        # falls into seekAgain
+
 # seekAgain: the same with CX:DX the distance.
 seekAgain:
         mov     inputHandle, %bx
+        # falls into stepDosCall
+
 # stepDosCall: the DOS function in AH; its failure, or a device fault recorded meanwhile,
 # stops at stepPosition. Gives AX as DOS does.
 stepDosCall:
-        int     $dosCall
-        jc      stepDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed
         ret
 
 # readInputByte: SI the byte's number k (from 1). Sets byteValue to byte k of the input, read
@@ -143,20 +153,14 @@ stepDosCall:
 readInputByte:
         movb    $0, byteValue           # what a read of nothing leaves
         mov     inputHandle, %bx
-        mov     $dosSeek << 8, %ax
+        mov     $dosSeek << 8 | seekFromStart, %ax
         xor     %cx, %cx
         lea     -1(%si), %dx
-        int     $dosCall
-        jc      siteDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     siteDosFailed
+        checkedDosCall siteDosFailed
         mov     $dosRead, %ah
         mov     $1, %cx
         mov     $byteValue, %dx
-        int     $dosCall
-        jc      siteDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     siteDosFailed
+        checkedDosCall siteDosFailed
         ret
 
 # ---- The include file ----------------------------------------------------------------------
@@ -175,10 +179,11 @@ createIncludeFile:
         mov     writers(%bx), %dx
         mov     %dx, itemWriter
         cmp     $deviceKeyboard, %al
-        jne     1f
+        jne     .LwritersSet
         mov     %dx, emptyItemWriter    # the keyboard fails at the first write, even of ""
-1:      cmp     $devicePrinter1, %al
-        jb      3f
+.LwritersSet:
+        cmp     $devicePrinter1, %al
+        jb      .LnotPrinter
         sub     $devicePrinter1, %al    # a printer: one that the BIOS does not know cannot
         cbw                             # be had
         mov     %ax, printerUnit
@@ -192,22 +197,25 @@ createIncludeFile:
         pop     %ds
         or      %dx, %dx
         jz      failStep
-2:      ret
-3:      cmp     $deviceDisk, %al
-        jne     2b
+.LincludeTaken:
+        ret
+.LnotPrinter:
+        cmp     $deviceDisk, %al
+        jne     .LincludeTaken
         mov     $dosPath, %si           # the same-file guard (the input is a disk file)
         mov     $resolvedInclude, %di
         call    resolveName
         mov     $resolvedInput, %si
         mov     $resolvedInclude, %di
-5:      lodsb
+1:      lodsb
         scasb
-        jne     4f
+        jne     .LnotSameFile
         or      %al, %al
-        jnz     5b
+        jnz     1b
         mov     $errorSameFile, %ax
         jmp     failStep
-4:      call    refuseReadOnly
+.LnotSameFile:
+        call    refuseReadOnly
         mov     $dosCreate, %ah
         xor     %cx, %cx
         mov     $dosPath, %dx
@@ -218,19 +226,15 @@ createIncludeFile:
 # refuseReadOnly: an existing dosPath with the read-only attribute stops with 75. A name that
 # DOS does not find passes: opening or creating it reports what is wrong with it.
 refuseReadOnly:
-        mov     $dosAttributes << 8, %ax
+        mov     $dosAttributes << 8 | readAttributes, %ax
         mov     $dosPath, %dx
-        int     $dosCall
-        jc      1f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LnotReadOnly
         test    $readOnlyAttribute, %cl
-        jz      2f
+        jz      .LnotReadOnly
         mov     $errorAccessDenied, %ax
         jmp     failStep
-1:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
-2:      ret
+.LnotReadOnly:
+        ret
 
 # refuseSerialPort: AL the serial port's device. Stops: 68 when the BIOS knows no such
 # port, else 64.
@@ -258,26 +262,29 @@ refuseSerialPort:
 writeToDisk:
         mov     includeHandle, %bx
         mov     $dosWrite, %ah
-        int     $dosCall
-        jc      siteDosFailed
-        cmpw    $noDeviceFault, deviceFault
-        jne     siteDosFailed
+        checkedDosCall siteDosFailed
         cmp     %cx, %ax
-        jne     1f
+        jne     .LdiskFull
         ret
-1:      mov     $errorDiskFull, %ax
+.LdiskFull:
+        mov     $errorDiskFull, %ax
         jmp     siteFailed
 
 # writeToScreen: the item printed, or the line end as the console's line end.
 writeToScreen:
         push    %si
         cmp     $lineEnd, %dx
-        je      1f
+        je      .LscreenLineEnd
         mov     %dx, %si
         call    printText
-        jmp     2f
-1:      call    endLine
-2:      pop     %si
+        jmp     .LscreenWritten
+.LscreenLineEnd:
+        call    endLine
+.LscreenWritten:
+        pop     %si
+        # falls into writeNothing, whose return is writeToScreen's
+
+# writeNothing: NULL:'s writer, and the empty item's on every device but the keyboard.
 writeNothing:
         ret
 
@@ -298,17 +305,18 @@ writeToPrinter:
         int     $printerCall
         mov     $errorPrinterOutOfPaper, %al
         test    $printerOutOfPaper, %ah
-        jnz     2f
+        jnz     .LprinterFailed
         mov     $errorPrinterFault, %al
         test    $printerFault, %ah
-        jnz     2f
+        jnz     .LprinterFailed
         mov     $errorPrinterTimeOut, %al
         test    $printerTimeOut, %ah
-        jnz     2f
+        jnz     .LprinterFailed
         loop    1b
         pop     %si
         ret
-2:      xor     %ah, %ah
+.LprinterFailed:
+        xor     %ah, %ah
         pop     %si
         jmp     siteFailed
 
@@ -319,14 +327,18 @@ closeFiles:
         mov     $inputHandle, %si
         call    closeHandle
         mov     $includeHandle, %si
+        # falls into closeHandle
+
+# closeHandle: SI the handle's word: the handle closed unless it is noHandle, the word noHandle.
 closeHandle:
         mov     (%si), %bx
         cmp     $noHandle, %bx
-        je      1f
+        je      .LhandleClosed
         movw    $noHandle, (%si)
         mov     $dosClose, %ah
         jmp     stepDosCall
-1:      ret
+.LhandleClosed:
+        ret
 
         .section .rodata, "a"
 # The error number of each device fault code from 0, and of every DOS function's error code
@@ -356,13 +368,32 @@ operationErrors:
 #include "console/file_errors.def"
         .equ    operationErrorCount, . - operationErrors
 
-# The writer of each device, in the order of the device numbers.
+# writer DEVICE, WRITER: the row of writers for DEVICE, checked to stand at its number.
+        .macro  writer device, routine
+        .if     . - writers - 2 * \device
+        .error  "a row of writers out of its device's place"
+        .endif
+        .word   \routine
+        .endm
+# The writer of each device, in the order of the device numbers; the serial ports have none,
+# as they are never opened.
 writers:
-        .word   writeToDisk, writeToScreen, writeNothing, writeToKeyboard
-        .word   writeToPrinter, writeToPrinter, writeToPrinter
+        writer  deviceDisk, writeToDisk
+        writer  deviceScreen, writeToScreen
+        writer  deviceNull, writeNothing
+        writer  deviceKeyboard, writeToKeyboard
+        writer  devicePrinter1, writeToPrinter
+        writer  devicePrinter2, writeToPrinter
+        writer  devicePrinter3, writeToPrinter
+        .if     . - writers - 2 * deviceSerial1
+        .error  "a device before the serial ports without its writer"
+        .endif
         .globl  lineEnd
 lineEnd:
-        .byte   13, 10
+        .byte   controlCarriageReturn, controlLineFeed
+        .if     . - lineEnd - lineEndLength
+        .error  "the line end not of lineEndLength bytes"
+        .endif
 
         .data
         .globl  stepPosition, itemWriter, emptyItemWriter
@@ -377,6 +408,9 @@ inputDevice:
 
         .equ    inputHandle, openFiles  # the run-time's slots, which its end closes
         .equ    includeHandle, openFiles + 2
+        .if     openFileSlots < 2
+        .error  "the run-time's openFiles without a slot for each of the two files"
+        .endif
 
         .bss
 printerUnit:                            # 0 to 2 for LPT1: to LPT3:

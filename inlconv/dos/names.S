@@ -3,7 +3,7 @@
 # same-file guard (by DOS from version 3 on, by this program on DOS 2, which cannot).
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 #include "inlconv.inc"
 
         .text
@@ -14,40 +14,44 @@
         .globl  usedName
 usedName:
         cmp     $longestUsedName, %cx
-        jbe     1f
+        jbe     .LlengthUsed
         mov     $longestUsedName, %cx
-1:      mov     $dosPath, %di
+.LlengthUsed:
+        mov     $dosPath, %di
         push    %di
-        jcxz    3f
-2:      lodsb
+        jcxz    .LnameCopied
+1:      lodsb
         call    capital
         stosb
-        loop    2b
-3:      movb    $0, (%di)
+        loop    1b
+.LnameCopied:
+        movb    $0, (%di)
         pop     %si                     # the device: a table row equal to the first five
         mov     $deviceNames, %bx       # characters (a shorter name ends in the 0 byte,
-        mov     $1, %al                 # which no row holds)
-4:      mov     %bx, %di
-        mov     $5, %cx
+        mov     $deviceDisk + 1, %al    # which no row holds)
+1:      mov     %bx, %di
+        mov     $deviceNameLength, %cx
         push    %si
         repe cmpsb
         pop     %si
-        je      5f
-        add     $5, %bx
+        je      .LdeviceKnown
+        add     $deviceNameLength, %bx
         inc     %al
         cmp     $deviceCount, %al
-        jb      4b
+        jb      1b
         mov     $deviceDisk, %al
-5:      ret
+.LdeviceKnown:
+        ret
 
 # capital: AL a character; gives its capital for a to z, else AL itself.
 capital:
         cmp     $'a', %al
-        jb      1f
+        jb      .LnoCapital
         cmp     $'z', %al
-        ja      1f
+        ja      .LnoCapital
         sub     $'a' - 'A', %al
-1:      ret
+.LnoCapital:
+        ret
 
 # resolveName: SI a name as usedName leaves it (ASCIIZ, capitals), DI a buffer of
 # resolvedBytes. Writes there the full name as DOS resolves it: the drive, the directories
@@ -56,20 +60,19 @@ capital:
 # the step's position (stepDosFailed). Keeps BP.
         .globl  resolveName
 resolveName:
-        cmpb    $3, dosVersion          # the major version
+        cmpb    $dosResolving, dosVersion  # the major version
         jb      resolveOnDos2
         mov     $dosResolveName, %ah    # DOS's own resolution: DS:SI to ES:DI
         push    %si
         push    %di
-        int     $dosCall
+        checkedDosCall stepDosFailed, .LnotResolved
         pop     %di
         pop     %si
-        jc      1f
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
         ret
-1:      cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+.LnotResolved:
+        pop     %di
+        pop     %si
+        # falls into copyName
 
 # copyName: SI an ASCIIZ name, DI the buffer it is copied into, its 0 byte too.
 copyName:
@@ -89,64 +92,66 @@ resolveOnDos2:
         mov     $dosCurrentDrive, %ah
         int     $dosCall                # AL the current drive, 0 for A:
         cmpb    $0, (%si)
-        je      1f
+        je      .LdriveKnown
         cmpb    $':', 1(%si)
-        jne     1f
+        jne     .LdriveKnown
         mov     (%si), %al              # already a capital
         sub     $'A', %al
         add     $2, %si
-1:      push    %si
+.LdriveKnown:
+        push    %si
         push    %ax
         mov     %al, %dl
         inc     %dl
         mov     $currentDirectory, %si
         mov     $dosCurrentDirectory, %ah
-        int     $dosCall
-        sbb     %cx, %cx                # CX FFFFh when DOS refused the drive
-        cmpw    $noDeviceFault, deviceFault
-        jne     stepDosFailed
+        checkedDosCall stepDosFailed, .LdriveRefused
         pop     %ax
         pop     %si
-        pop     %dx
-        jcxz    2f
-        mov     %dx, %si                # the name as it stands
-        pop     %bp
-        jmp     copyName
-2:      movb    $0, currentDirectory+currentDirectoryBytes-1
+        pop     %dx                     # the name as it stands, not needed now
+        movb    $0, currentDirectory+currentDirectoryBytes-1
         add     $'A', %al
         stosb
         mov     $':', %al
         stosb
         mov     (%si), %al              # the current directory first, unless the name
         call    separator               # starts at the root
-        je      3f
+        je      .LfromRoot
         push    %si
         mov     $currentDirectory, %si
         call    addParts
         pop     %si
-3:      call    addParts
+.LfromRoot:
+        call    addParts
         mov     %di, %ax                # "X:" alone: its root
         sub     %bp, %ax
         cmp     $2, %ax
-        jne     4f
+        jne     .LpathEnded
         mov     $'\\', %al
         stosb
-4:      movb    $0, (%di)
+.LpathEnded:
+        movb    $0, (%di)
         mov     %bp, %si
-5:      lodsb                           # capitals, the current directory's too
+1:      lodsb                           # capitals, the current directory's too
         call    capital
         mov     %al, -1(%si)
         or      %al, %al
-        jnz     5b
+        jnz     1b
         pop     %bp
         ret
+.LdriveRefused:                         # a drive that DOS refused: the name as it stands
+        add     $4, %sp                 # past the drive and the rest of the name
+        pop     %si
+        pop     %bp
+        jmp     copyName
 
 # separator: AL a character; ZF set for "\" and "/".
 separator:
         cmp     $'\\', %al
-        je      1f
+        je      .LseparatorKnown
         cmp     $'/', %al
-1:      ret
+.LseparatorKnown:
+        ret
 
 # addParts: SI an ASCIIZ path, DI the end of the full name so far, BP its start. Adds "\"
 # and each part of the path as DOS keeps it, and takes the last part away again for "..";
@@ -155,33 +160,37 @@ addParts:
         mov     %si, %bx                # BX the part's start
 1:      lodsb
         or      %al, %al
-        jz      2f
+        jz      .LpartEnded
         call    separator
         jne     1b
-2:      mov     %si, %cx
+.LpartEnded:
+        mov     %si, %cx
         sub     %bx, %cx
         dec     %cx                     # CX the part's length
         push    %ax                     # the byte that ended it
         push    %si
         mov     %bx, %si
         cmp     $2, %cx
-        jne     4f
-        cmpw    $0x2E2E, (%si)          # ".."
-        jne     4f
+        jne     .LnotParent
+        cmpw    $'.' << 8 | '.', (%si)  # ".."
+        jne     .LnotParent
         lea     2(%bp), %bx             # "..": back to the last "\", or to the drive
-3:      cmp     %bx, %di
-        jbe     6f
+1:      cmp     %bx, %di
+        jbe     .LpartAdded
         dec     %di
         cmpb    $'\\', (%di)
-        jne     3b
-        jmp     6f
-4:      jcxz    6f
+        jne     1b
+        jmp     .LpartAdded
+.LnotParent:
+        jcxz    .LpartAdded
         cmp     $1, %cx
-        jne     5f
+        jne     .LaddPart
         cmpb    $'.', (%si)
-        je      6f
-5:      call    addPart
-6:      pop     %si
+        je      .LpartAdded
+.LaddPart:
+        call    addPart
+.LpartAdded:
+        pop     %si
         pop     %ax
         or      %al, %al
         jnz     addParts
@@ -195,33 +204,35 @@ addPart:
         stosb
         mov     %si, %bx
         add     %cx, %bx                # BX the part's end
-        mov     $8, %dx
+        mov     $partNameLength, %dx
 1:      cmp     %bx, %si
-        jae     4f
+        jae     .LpartWritten
         lodsb
         cmp     $'.', %al
-        je      2f
+        je      .LpartType
         or      %dx, %dx
         jz      1b
         stosb
         dec     %dx
         jmp     1b
-2:      cmp     %bx, %si
-        jae     4f
+.LpartType:
+        cmp     %bx, %si
+        jae     .LpartWritten
         stosb
-        mov     $3, %dx
-3:      cmp     %bx, %si
-        jae     4f
+        mov     $partTypeLength, %dx
+2:      cmp     %bx, %si
+        jae     .LpartWritten
         lodsb
         stosb
         dec     %dx
-        jnz     3b
-4:      ret
+        jnz     2b
+.LpartWritten:
+        ret
 
         .section .rodata, "a"
-deviceNames:                            # the rows of devices.def, five characters each
-#define DEVICE(name, text) .ascii text; .if . - deviceNames - 5 * device##name; \
-        .error "a name of inlconv/devices.def not of five characters"; .endif
+deviceNames:                            # the rows of devices.def, deviceNameLength each
+#define DEVICE(name, text) .ascii text; .if . - deviceNames - deviceNameLength * device##name; \
+        .error "a name of inlconv/devices.def not of deviceNameLength characters"; .endif
 #include "inlconv/devices.def"
 
         .bss

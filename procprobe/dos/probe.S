@@ -20,7 +20,7 @@ probeProcessor:
         pushf                           #    and read the flags back
         pop     %ax
         or      %ax, %ax                # 3. only bit 15 is looked at
-        js      shiftCount
+        js      .LshiftCount
         mov     $0x7000, %ax            # 4. write bits 12 to 14, read them back
         push    %ax
         popf
@@ -28,15 +28,16 @@ probeProcessor:
         pop     %ax
         test    $0x70, %ah
         mov     $286, %ax               #    mov leaves the flags of the test alone: 286 when
-        jmp     1f                      #    they read back 0, else 386
-shiftCount:
+        jmp     .LcodeFound             #    they read back 0, else 386
+.LshiftCount:
         mov     $0xFFFF, %ax            # 5. 0xFFFF shifted left by 33 in one 16-bit shift:
         mov     $33, %cl                #    the 8086 uses the whole count (0 is left: 86),
         shl     %cl, %ax                #    the 80186 its low 5 bits (33 acts as 1: 0xFFFE,
         mov     $86, %ax                #    186)
-1:      jz      giveFlagsBack
+.LcodeFound:
+        jz      .LgiveFlagsBack
         add     $100, %ax
-giveFlagsBack:
+.LgiveFlagsBack:
         popf                            # 6. the saved flags back,
         cld                             #    the direction flag clear
         mov     %ax, (%bx)              # 7. store the code; mov and pop leave the flags alone

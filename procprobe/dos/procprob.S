@@ -5,7 +5,9 @@
 # "Your CPU is an [80" digits ["/88"] "]" with its line end.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
+
+        .equ    cpu8086, 86             # probeProcessor's code of the 8086 and 8088
 
         .text
         .globl  main
@@ -20,11 +22,12 @@ main:
         dec     %cx                     # sign position's blank
         call    printText
         mov     $closingBracket, %si
-        cmpw    $86, (%bx)
-        jne     1f
+        cmpw    $cpu8086, (%bx)
+        jne     .LclosingBracket
         mov     $slash88, %si
         call    printCounted            # SI on closingBracket, which follows
-1:      call    printCounted
+.LclosingBracket:
+        call    printCounted
         jmp     endLine                 # and back: the run-time ends the program
 
 # The report's texts (the rows of texts.def), each with its length before it: textName FORM
@@ -36,7 +39,11 @@ yourCpu:
         textYourCpu countedText
 slash88:
         textSlash88 countedText
+.Lslash88End:
 closingBracket:
+        .if     closingBracket - .Lslash88End
+        .error  "closingBracket must follow slash88: main prints on into it"
+        .endif
         textClosingBracket countedText
 
         .bss
