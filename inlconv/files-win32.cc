@@ -183,9 +183,9 @@ console::Answer diskFileIsOutput(std::string_view name) {
   HANDLE seen = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (seen == INVALID_HANDLE_VALUE) {
+    // A name the code page could not carry ("?" in place of a letter) is no answer.
     DWORD why = GetLastError();
-    bool absent =
-        why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND || why == ERROR_INVALID_NAME;
+    bool absent = why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
     return absent ? console::Answer::kNo : console::Answer::kCannotTell;
   }
   int fd = _open_osfhandle(reinterpret_cast<intptr_t>(seen), 0);
