@@ -75,7 +75,7 @@ void giveDisplayBack();
 /// The platform's: writes `message`, plain ASCII, at the cursor straight to standard output,
 /// making no display and allocating nothing: the start-up failure when memory runs out, which
 /// has no memory to make a display with. Whatever the output is (a console, a pipe, a file),
-/// it gets the message.
+/// it gets the message: keeping it out of the program's own files is the caller's.
 void writeWithoutMemory(std::string_view message);
 
 /// The platform's where a signal can end the run (POSIX systems): hands the console text held

@@ -29,17 +29,37 @@ struct RunTimeState {
   // a text fail (error 14).
   void* workingStorage = nullptr;
   bool startingUp = false;
+  // The command line as main has it, and the program's test of it, for a start-up that
+  // fails for memory.
+  int argc = 0;
+  char** argv = nullptr;
+  OwnOutputTest ownOutput = nullptr;
   int textStep = kNoTextStep;  // the position of the step making a text value, if any
   int openFiles[kMaxOpenFiles] = {-1, -1, -1, -1};
 };
 RunTimeState runTime;
 
+// Whether the start-up's memory message may go to standard output: anything but a regular
+// file may have it, and a regular file unless the program's test takes it for one of the
+// program's own files or cannot tell. Allocates nothing.
+bool mayTellOfMemory() {
+  if (runTime.ownOutput == nullptr) return true;
+  switch (isRegularFile(kDisplayFd)) {
+    case Answer::kNo: return true;
+    case Answer::kYes: return runTime.ownOutput(runTime.argc, runTime.argv) == Answer::kNo;
+    case Answer::kCannotTell: break;
+  }
+  return false;
+}
+
 // The start-up failure when the system cannot give the memory the run needs: the message at
-// the cursor, with no line end before or after it. Nothing on the way allocates: no display
-// is made (a file's display would need its buffer), and no allocation can come back here.
+// the cursor, with no line end before or after it, kept out of the program's own files as
+// every console text is. Nothing on the way allocates: no display is made (a file's display
+// would need its buffer), the command line is looked at as main has it, and no allocation
+// can come back here.
 [[noreturn]] void failForMemory() {
   std::set_new_handler(nullptr);
-  writeWithoutMemory(text::kTooBig);
+  if (mayTellOfMemory()) writeWithoutMemory(text::kTooBig);
   giveConsoleBack();
   std::_Exit(0);
 }
@@ -64,7 +84,7 @@ TextStep::TextStep(int position) : previous_(runTime.textStep) { runTime.textSte
 
 TextStep::~TextStep() { runTime.textStep = previous_; }
 
-void startUp(int argc, char** argv) {
+void startUp(int argc, char** argv, OwnOutputTest ownOutput) {
   // The system's version is checked before this runs: on Windows by the system's loader,
   // which refuses a program that imports a function the system lacks; on Linux by the C
   // library's start, which refuses a kernel older than it was built for. (On DOS the
@@ -72,6 +92,9 @@ void startUp(int argc, char** argv) {
   // The memory check comes first, before anything else of the run takes memory; only the
   // standard descriptors and the signals are put right before it.
   prepareProcess();
+  runTime.argc = argc;
+  runTime.argv = argv;
+  runTime.ownOutput = ownOutput;
   runTime.startingUp = true;
   std::set_new_handler(onMemoryExhausted);
   runTime.workingStorage = std::malloc(workingStorageBytes());

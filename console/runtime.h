@@ -15,10 +15,17 @@
 
 namespace console {
 
+/// A program's test, for the start-up that fails for memory, of whether standard output (a
+/// regular file) is one of the files that the command line (`argc`, `argv` as main has them)
+/// names as the program's own; kCannotTell when a status call fails. It allocates nothing:
+/// there is no memory to allocate.
+using OwnOutputTest = Answer (*)(int argc, char** argv);
+
 /// Start-up of both programs: records the arguments, reserves the working storage (or prints
 /// "Program too big to fit in memory" and ends), guards the console and takes it as found.
-/// Every later operation relies on it.
-void startUp(int argc, char** argv);
+/// Every later operation relies on it. A program with files named on its command line gives
+/// `ownOutput`: the message stays out of a file that it answers kYes or kCannotTell for.
+void startUp(int argc, char** argv, OwnOutputTest ownOutput = nullptr);
 
 /// The console screen of this run.
 Screen& screen();

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "console/console-win32.h"
+#include "console/display.h"
 #include "console/file_errors.h"
 #include "console/open_files.h"
 #include "console/runtime.h"
@@ -171,6 +172,31 @@ void refuseSerialPort(Device port, int position) {
 }
 
 void claimDiskFile(std::string_view name) { lookAtFile(systemName(name)); }
+
+console::Answer diskFileIsOutput(std::string_view name) {
+  // The start-up without memory has main's words, in the ANSI code page, and no room for a
+  // wide name: the name goes to the ANSI call as it is, in a buffer of this frame's.
+  char path[MAX_PATH];
+  if (name.size() >= sizeof path) return console::Answer::kCannotTell;
+  name.copy(path, name.size());
+  path[name.size()] = '\0';
+  HANDLE seen = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (seen == INVALID_HANDLE_VALUE) {
+    // A name the code page could not carry ("?" in place of a letter) is no answer.
+    DWORD why = GetLastError();
+    bool absent = why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
+    return absent ? console::Answer::kNo : console::Answer::kCannotTell;
+  }
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(seen), 0);
+  if (fd < 0) {
+    CloseHandle(seen);
+    return console::Answer::kCannotTell;
+  }
+  console::Answer same = console::isSameFile(fd, console::kDisplayFd);
+  _close(fd);
+  return same;
+}
 
 int InputFile::openDisk(std::string_view name, int position) {
   std::wstring path = systemName(name);
