@@ -10,6 +10,9 @@
 ENTRY(start)
 /* endProgram's first step: the program's endStep where it sets one, else nothing. */
 PROVIDE(endStep = noEndStep);
+/* The most bytes of the image: the program's own budget where it states one (imageLimit),
+   else what a .COM program can be at all (64 KiB less the PSP and a stack's word). */
+PROVIDE(imageLimit = 0x10000 - 0x100 - 2);
 SECTIONS
 {
   . = 0x100;
@@ -24,6 +27,8 @@ SECTIONS
     *(.rodata .rodata.*)
   }
   .data : { *(.data .data.*) }
+  imageBytes = . - 0x100;
+  ASSERT(imageBytes <= imageLimit, "the image is larger than the program's imageLimit")
   .bss (NOLOAD) : {
     . = ALIGN(2);
     PROVIDE(bssStart = .);

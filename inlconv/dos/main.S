@@ -4,8 +4,13 @@
 # with files.S and names.S) converts and reports, and the run ends by endProgram.
         .code16
         .arch i8086
-        .include "runtime.inc"
+#include "runtime.inc"
 #include "inlconv.inc"
+
+# The most bytes that the image may take: a budget that the link holds the program to
+# (cmake/dos-com.ld), so that it grows only by a decision.
+        .globl  imageLimit
+        .equ    imageLimit, 4400
 
         .text
         .globl  main

@@ -7,6 +7,11 @@
         .arch i8086
 #include "runtime.inc"
 
+# The most bytes that the image may take: a budget that the link holds the program to
+# (cmake/dos-com.ld), so that it grows only by a decision.
+        .globl  imageLimit
+        .equ    imageLimit, 1200
+
         .equ    cpu8086, 86             # probeProcessor's code of the 8086 and 8088
 
         .text
