@@ -7,7 +7,7 @@
 # device fault, each with the error line, the include file holding exactly the items written
 # before, the input unchanged, and the vectors, the cursor's shape, the palette and DOS's
 # Ctrl-Break checking given back. The failures run as one queue of cases per board.
-# Usage: mame_inlconv_test.sh INLCONV INLCONV.COM
+# Usage: mame_inlconv_test.sh STANDIN_ROM INLCONV INLCONV.COM
 #   INLCONV this build's program, INLCONV.COM the DOS program it is compared with.
 # shellcheck disable=SC2154 # six_hex, six_include_hex and prompt_in are tests/lib.sh's
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
@@ -16,12 +16,13 @@ source "$(dirname "$0")/../pane.sh"
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
-need as ld perl tmux cmp
-need_dos_program "${2:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}"
+need perl tmux cmp
+usage="usage: mame_inlconv_test.sh STANDIN_ROM INLCONV INLCONV.COM"
+standin_rom "${1:?$usage}"
+need_dos_program "${3:?$usage}"
 need_mame
-linux=$(realpath "${1:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}")
-program=$(standin_program "$2")
-standin_rom
+linux=$(realpath "${2:?$usage}")
+program=$(standin_program "$3")
 
 # The inputs, and what this build makes of them.
 inputs=$scratch/inputs
@@ -182,7 +183,7 @@ for call in "${calls[@]}"; do
   )
 done
 
-for entry in "${standin_boards[@]}"; do
+for entry in "${dos_boards[@]}"; do
   standin_board "$entry"
   at="$processor ($board)"
 
