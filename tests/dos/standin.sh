@@ -48,6 +48,7 @@ standin_flush() {
     total=$((total + seconds)) count=$((count + 1)) first=${first:-$name}
   done <"$dir/queue"
   (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$cases \
+    STANDIN_NAMES=$dos_here/standin.def:$dos_sources/console/dos/services.inc \
     timeout $((120 + count)) "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" \
     -noreadconfig -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$total" \
     -autoboot_script "$dos_here/standin.lua" >/dev/null 2>"$dir/$first.log") 2>/dev/null
