@@ -91,9 +91,10 @@ start:
         iret
 
 serviceVectors:
-        .word   0x10*4, video, 0x11*4, equipment, 0x12*4, memorySize, 0x16*4, keyboard
-        .word   0x17*4, printer, 0x20*4, endByInt20, 0x21*4, dos, 0x22*4, endByInt20
-        .word   0x23*4, endByBreak, 0x24*4, systemQuestion, 0
+        .word   videoCall*4, video, 0x11*4, equipment, 0x12*4, memorySize
+        .word   keyboardCall*4, keyboard, printerCall*4, printer
+        .word   dosEndVersion1*4, endByInt20, dosCall*4, dos, 0x22*4, endByInt20
+        .word   breakVector*4, endByBreak, deviceFaultVector*4, systemQuestion, 0
 
 ignoreInterrupt:
         iret
