@@ -141,6 +141,15 @@ faults=(
   "3E 1 device 2 38    71 380 21   3"
   "3E 2 device 12 38   57 380 21   3"
 )
+
+# fault_fields NUMBER: the fields of the NUMBERth row of faults (from 0), flags without its
+# "-", and name, the run's.
+fault_fields() {
+  read -r function order kind code flags error position items answer version <<<"${faults[$1]}"
+  flags=${flags#-}
+  name=fault$1
+}
+
 # Writing the include file: the first write at each position with a DOS error code, and with
 # a device fault; the include file holds the items before it.
 write_errors=("5 75" "6 51" "32 51" "19 51" "5 75" "6 51" "1 51" "5 75" "6 51" "32 51")
@@ -226,11 +235,8 @@ for entry in "${dos_boards[@]}"; do
 
   # The failures, on a VGA with palette register 1 left white, a cursor of its own shape and
   # DOS's Ctrl-Break checking on: each ends with its error line and gives all of them back.
-  number=0
-  for fault in "${faults[@]}"; do
-    read -r function order kind code flags error position items answer version <<<"$fault"
-    flags=${flags#-}
-    name=fault$((number++))
+  for number in "${!faults[@]}"; do
+    fault_fields "$number"
     dos="3 30"
     [[ -n $version ]] && dos="$version 11"
     case_of "tail  SIX.COM" "version $dos" "display vga" "palette 1 3F" "shape 0B0C" \
@@ -238,11 +244,8 @@ for entry in "${dos_boards[@]}"; do
       "save SIX.COM @SIX.COM" | standin_queue "$name"
   done
   standin_flush
-  number=0
-  for fault in "${faults[@]}"; do
-    read -r function order kind code flags error position items answer version <<<"$fault"
-    flags=${flags#-}
-    name=fault$((number++))
+  for number in "${!faults[@]}"; do
+    fault_fields "$number"
     what="$at: $function $order $kind $code${flags:+ $flags}${version:+ on DOS $version}"
     message="Error $error  at pgm-ctr: $position"
     check_eq "$what: the error line" "$(standin_screen "$name")" "$(screen_of "2:$message")"

@@ -40,6 +40,22 @@
         .equ    rSP, cRegisters+20
         .equ    rCarry, cRegisters+22
 
+# callerRegisters: every register but SS and SP as the caller's DOS call gave them (rAX to
+# rES); DS last, as it addresses the control block. Two words of the stack in use meanwhile.
+        .macro  callerRegisters
+        mov     rBX, %bx
+        mov     rCX, %cx
+        mov     rDX, %dx
+        mov     rSI, %si
+        mov     rDI, %di
+        mov     rBP, %bp
+        mov     rES, %es
+        pushw   rDS
+        pushw   rAX
+        pop     %ax
+        pop     %ds
+        .endm
+
         .section .text.start, "ax"
 start:
         cli
@@ -829,17 +845,7 @@ dosReturn:
         cmpb    $0, rCarry
         je      1f
         orw     $1, 4(%bp)
-1:      mov     rBX, %bx
-        mov     rCX, %cx
-        mov     rDX, %dx
-        mov     rSI, %si
-        mov     rDI, %di
-        mov     rBP, %bp
-        mov     rES, %es
-        pushw   rDS
-        pushw   rAX
-        pop     %ax
-        pop     %ds
+1:      callerRegisters
         iret
 
 # traceCall: the call's AX, BX, CX and DX into the trace.
@@ -984,17 +990,7 @@ meetFault:
 breakNoticed:
         mov     rSS, %ss
         mov     rSP, %sp
-        mov     rBX, %bx
-        mov     rCX, %cx
-        mov     rDX, %dx
-        mov     rSI, %si
-        mov     rDI, %di
-        mov     rBP, %bp
-        mov     rES, %es
-        pushw   rDS
-        pushw   rAX
-        pop     %ax
-        pop     %ds
+        callerRegisters
         int     $0x23
         jmp     dos
 
