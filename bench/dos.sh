@@ -7,40 +7,29 @@
 # (bench/empty.S) is taken off each. Before the times, the calls of both programs are noted
 # and compared, and so are their include files; after them, the program's size and the
 # memory it needs: the smallest memory block in which it converts, found by halving.
-# Usage: bench/dos.sh [INLCONV.COM]   (default: the newest INLCONV.COM in build/;
-# needs dosbox, and as and ld, which come with g++)
+# Usage: bench/dos.sh [BUILD_DIR [INLCONV.COM]]   (default: build, and the INLCONV.COM that it
+# made; the benchmark's programs are the build's too, in BUILD_DIR/bench; needs dosbox)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-missing=()
-for tool in dosbox:dosbox as:binutils ld:binutils objcopy:binutils; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool##*:}")
+if ! command -v dosbox >/dev/null; then
+  echo "bench/dos.sh needs dosbox: apt-get install -y dosbox" >&2
+  exit 1
+fi
+build=${1:-$root/build}
+program=${2:-$build/inlconv/INLCONV.COM}
+for file in "$program" "$build"/bench/{DOSRUN,FLOOR,EMPTY}.COM; do
+  if [[ ! -f $file ]]; then
+    echo "no $file: build first (cmake --build $build), or name the build (bench/dos.sh" \
+      "BUILD_DIR [INLCONV.COM])" >&2
+    exit 1
+  fi
 done
-if ((${#missing[@]})); then
-  echo "bench/dos.sh needs ${missing[*]}: apt-get install -y ${missing[*]}" >&2
-  exit 1
-fi
-program=${1:-}
-if [[ -z $program ]]; then  # the newest that a build made
-  program=$(find "$root/build" -name INLCONV.COM -printf '%T@ %p\n' 2>/dev/null |
-    sort -rn | sed -n '1s/^[^ ]* //p' || true)
-fi
-if [[ ! -f $program ]]; then
-  echo "no INLCONV.COM${program:+ at $program}: build it first, or name it" \
-    "(bench/dos.sh PATH/INLCONV.COM)" >&2
-  exit 1
-fi
 runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 drive=$work/drive
 mkdir -p "$drive" "$work/home"
-for helper in dosrun floor empty; do
-  as --32 -o "$work/$helper.o" "$root/bench/$helper.S"
-  # The link script makes an ELF file; the .COM is its flat image.
-  ld -m elf_i386 --no-warn-rwx-segments -T "$root/cmake/dos-com.ld" -o "$work/$helper.elf" \
-    "$work/$helper.o"
-  objcopy -O binary "$work/$helper.elf" "$drive/${helper^^}.COM"
-done
+cp "$build"/bench/{DOSRUN,FLOOR,EMPTY}.COM "$drive/"
 cp "$program" "$drive/INLCONV.COM"
 # The inputs, the same bytes whatever the host: BIGI.COM for INLCONV.COM, BIGF.COM for the
 # floor, SMLI.COM and SMLF.COM the 11-byte ones; names of one length, as the calls carry them.

@@ -21,9 +21,8 @@
 #   exit N | exec error N
         .code16
         .arch i8086
+        .include "services.inc"
 
-        .equ    dosCall, 0x21
-        .equ    biosData, 0x0040
         .equ    biosTicks, 0x6C         # the ticks since midnight, a double word
         .equ    timerControl, 0x43
         .equ    timerCounter0, 0x40
@@ -73,16 +72,16 @@ start:
         call    writeDecimal
         call    writeLineEnd
 2:      call    reportExit
-        mov     $0x4C00, %ax
+        mov     $dosExit << 8, %ax
         int     $dosCall
 
 # ---- The command tail: /T or /C, the program's name, the rest as its tail --------------------
 
 parseTail:
-        mov     $0x81, %si
+        mov     $pspTail, %si
         mov     0x80, %bl
         xor     %bh, %bh
-        movb    $0, 0x81(%bx)           # the tail's end as a 0 instead of CR
+        movb    $0, pspTail(%bx)           # the tail's end as a 0 instead of CR
 0:      call    skipBlanks
         cmpb    $'/', (%si)
         jne     1f
@@ -236,12 +235,12 @@ timeStamp:
 
 hookDos:
         push    %es
-        mov     $0x3521, %ax
+        mov     $dosGetVector << 8 | dosCall, %ax
         int     $dosCall
         mov     %bx, savedDos
         mov     %es, savedDos+2
         pop     %es
-        mov     $0x2521, %ax
+        mov     $dosSetVector << 8 | dosCall, %ax
         mov     $dosHook, %dx
         movb    $1, skipOne             # the EXEC that starts the program is not its own
         int     $dosCall
@@ -252,7 +251,7 @@ unhookDos:
         push    %ds
         mov     savedDos, %dx
         mov     savedDos+2, %ds
-        mov     $0x2521, %ax
+        mov     $dosSetVector << 8 | dosCall, %ax
         int     $dosCall
         pop     %ds
         ret
@@ -490,7 +489,7 @@ writeText:
         inc     %cx
         jmp     1b
 2:      mov     $1, %bx
-        mov     $0x40, %ah
+        mov     $dosWrite, %ah
         int     $dosCall
         ret
 

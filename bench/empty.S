@@ -2,9 +2,10 @@
 # bench/dos.sh takes off every other run's time.
         .code16
         .arch i8086
+        .include "services.inc"
 
         .section .text.entry, "ax"
         .globl  start
 start:
-        mov     $0x4C00, %ax
-        int     $0x21
+        mov     $dosExit << 8, %ax
+        int     $dosCall

@@ -14,23 +14,21 @@
 # reverse order, and the exit.
         .code16
         .arch i8086
+        .include "services.inc"
 
-        .equ    dosCall, 0x21
-        .equ    commandTailLength, 0x80
-        .equ    commandTail, 0x81
 
         .section .text.entry, "ax"
         .globl  start
 start:
         cld
-        mov     $0x3000, %ax
+        mov     $dosVersionCall << 8, %ax
         int     $dosCall
         mov     $takenVectors, %si      # the handlers: every vector's address read first,
         mov     $savedVectors, %di
 1:      lodsb
         cmp     $0xFF, %al
         je      2f
-        mov     $0x35, %ah
+        mov     $dosGetVector, %ah
         int     $dosCall
         mov     %bx, (%di)
         mov     %es, 2(%di)
@@ -43,12 +41,12 @@ start:
 1:      lodsb
         cmp     $0xFF, %al
         je      2f
-        mov     $0x25, %ah
+        mov     $dosSetVector, %ah
         int     $dosCall
         jmp     1b
 2:
 
-        mov     $commandTail, %si       # NAME.COM and NAME.INC from the tail's first word
+        mov     $pspTail, %si       # NAME.COM and NAME.INC from the tail's first word
         mov     $inName, %di
         mov     $outName, %bx
 3:      lodsb
@@ -71,41 +69,41 @@ start:
         movw    $'N' + 'C' * 256, 2(%bx)
         movb    $0, 4(%bx)
 
-        mov     $0x4300, %ax            # the input
+        mov     $dosAttributes << 8, %ax  # the input
         mov     $inName, %dx
         int     $dosCall
-        mov     $0x3D02, %ax
+        mov     $dosOpen << 8 | 2, %ax
         mov     $inName, %dx
         int     $dosCall
         mov     %ax, inHandle
-        mov     $0x6000, %ax
+        mov     $dosResolveName << 8, %ax
         mov     $inName, %si
         mov     $resolvedName, %di
         int     $dosCall
-        mov     $0x4201, %ax            # its length
+        mov     $dosSeek << 8 | 1, %ax  # its length
         mov     inHandle, %bx
         xor     %cx, %cx
         xor     %dx, %dx
         int     $dosCall
         push    %dx
         push    %ax
-        mov     $0x4202, %ax
+        mov     $dosSeek << 8 | 2, %ax
         xor     %cx, %cx
         xor     %dx, %dx
         int     $dosCall
         mov     %ax, byteCount
         pop     %dx
         pop     %cx
-        mov     $0x4200, %ax
+        mov     $dosSeek << 8, %ax
         int     $dosCall
-        mov     $0x6000, %ax            # the include file
+        mov     $dosResolveName << 8, %ax  # the include file
         mov     $outName, %si
         mov     $resolvedName, %di
         int     $dosCall
-        mov     $0x4300, %ax
+        mov     $dosAttributes << 8, %ax
         mov     $outName, %dx
         int     $dosCall
-        mov     $0x3C00, %ax
+        mov     $dosCreate << 8, %ax
         xor     %cx, %cx
         mov     $outName, %dx
         int     $dosCall
@@ -113,12 +111,12 @@ start:
 
         xor     %bp, %bp                # BP: the byte's offset, SI: its place in its group
         xor     %si, %si
-6:      mov     $0x4200, %ax            # the byte
+6:      mov     $dosSeek << 8, %ax      # the byte
         mov     inHandle, %bx
         xor     %cx, %cx
         mov     %bp, %dx
         int     $dosCall
-        mov     $0x3F00, %ax
+        mov     $dosRead << 8, %ax
         mov     $1, %cx
         mov     $byte, %dx
         int     $dosCall
@@ -160,10 +158,10 @@ start:
         mov     $lineEnd, %dx
         call    write
 
-        mov     $0x3E00, %ax            # both files closed
+        mov     $dosClose << 8, %ax     # both files closed
         mov     inHandle, %bx
         int     $dosCall
-        mov     $0x3E00, %ax
+        mov     $dosClose << 8, %ax
         mov     outHandle, %bx
         int     $dosCall
         mov     $takenVectors, %si      # the vectors given back, the last taken first
@@ -179,19 +177,19 @@ start:
         jb      13f
         push    %ds
         mov     (%si), %al
-        mov     $0x25, %ah
+        mov     $dosSetVector, %ah
         lds     savedVectors(%bx), %dx
         int     $dosCall
         pop     %ds
         dec     %si
         sub     $4, %bx
         jmp     12b
-13:     mov     $0x4C00, %ax
+13:     mov     $dosExit << 8, %ax
         int     $dosCall
 
 # write BX CX DX: CX bytes from DX to the file of handle BX.
 write:
-        mov     $0x40, %ah
+        mov     $dosWrite, %ah
         int     $dosCall
         ret
 

@@ -65,3 +65,53 @@ function(add_dos_program target name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
                                              LINK_DEPENDS ${DOS_COM_SCRIPT})
 endfunction()
+
+# add_dos_tool(TARGET NAME SOURCE...): NAME.COM (and NAME.COM.map) from the sources alone,
+# without the run-time, in the binary folder of the calling directory: a program of the tests
+# or the benchmark, which has its own start (in .text.entry) and takes the DOS and BIOS numbers
+# from services.inc. Linked as the programs are (the same rule), so that it is what DOS runs.
+function(add_dos_tool target name)
+  add_executable(${target} ${ARGN})
+  dos_assemble(${target})
+  set_property(SOURCE ${ARGN} APPEND PROPERTY OBJECT_DEPENDS ${DOS_RUNTIME_DIR}/services.inc)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} SUFFIX .COM
+                                             LINK_DEPENDS ${DOS_COM_SCRIPT})
+endfunction()
+
+# add_dos_rom(TARGET NAME SOURCES SOURCE... [DEPENDS FILE...] [IMAGES PROGRAM...]): a test ROM
+# NAME, 8 KiB at the top of a board's first megabyte (tests/dos/rom.ld draws it), from the
+# sources in the binary folder of the calling directory; its path is TARGET's DOS_ROM_FILE
+# ($<TARGET_PROPERTY:TARGET,DOS_ROM_FILE>), as a custom target has no TARGET_FILE. Each
+# source's folder is on the include path (for its .include and #include files, which DEPENDS
+# names, as CMake finds neither), and so is the folder of each DOS program of IMAGES, which a
+# source takes in whole (.incbin "INLCONV.COM"), rebuilding the ROM when the program changes.
+set(DOS_ROM_SCRIPT ${PROJECT_SOURCE_DIR}/tests/dos/rom.ld)
+function(add_dos_rom target name)
+  cmake_parse_arguments(PARSE_ARGV 2 rom "" "" "SOURCES;DEPENDS;IMAGES")
+  add_library(${target}_objects OBJECT ${rom_SOURCES})
+  dos_assemble(${target}_objects)
+  set(depends ${DOS_RUNTIME_DIR}/services.inc ${DOS_TABLES} ${rom_DEPENDS})
+  foreach(source IN LISTS rom_SOURCES)
+    get_filename_component(folder ${source} DIRECTORY BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target}_objects PRIVATE ${folder})
+  endforeach()
+  foreach(image IN LISTS rom_IMAGES)
+    # OBJECT_DEPENDS takes no generator expression: the program's path as add_dos_program
+    # makes it.
+    get_target_property(folder ${image} BINARY_DIR)
+    get_target_property(file ${image} OUTPUT_NAME)
+    target_include_directories(${target}_objects PRIVATE ${folder})
+    list(APPEND depends ${folder}/${file}.COM)
+    add_dependencies(${target}_objects ${image})
+  endforeach()
+  set_property(SOURCE ${rom_SOURCES} APPEND PROPERTY OBJECT_DEPENDS ${depends})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  add_custom_command(
+    OUTPUT ${file}
+    COMMAND ${DOS_LINKER} -m elf_i386 -T ${DOS_ROM_SCRIPT} -o ${file}
+            $<TARGET_OBJECTS:${target}_objects>
+    DEPENDS ${target}_objects $<TARGET_OBJECTS:${target}_objects> ${DOS_ROM_SCRIPT}
+    COMMENT "Linking the test ROM ${name}" COMMAND_EXPAND_LISTS VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${file})
+  set_target_properties(${target} PROPERTIES DOS_ROM_FILE ${file})
+endfunction()

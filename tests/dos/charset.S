@@ -5,10 +5,8 @@
 # ends the program, with the cursor's shape given back.
         .code16
         .arch i8086
+        .include "services.inc"
 
-        .equ    videoCall, 0x10
-        .equ    keyboardCall, 0x16
-        .equ    colourText, 0xB800
         .equ    lightGrey, 0x07
         .equ    hiddenCursor, 0x2000
         .equ    fullBlock, 0xDB
@@ -17,14 +15,14 @@
         .globl  start
 start:
         cld
-        mov     $0x03, %ah              # the cursor's shape, to give back
+        mov     $videoReadCursor, %ah   # the cursor's shape, to give back
         xor     %bh, %bh
         int     $videoCall
         push    %cx
-        mov     $0x01, %ah
+        mov     $videoCursorShape, %ah
         mov     $hiddenCursor, %cx
         int     $videoCall
-        mov     $colourText, %ax
+        mov     $colourMemory, %ax
         mov     %ax, %es
         xor     %di, %di                # blanks everywhere
         mov     $(lightGrey << 8) | ' ', %ax
@@ -43,6 +41,6 @@ start:
         xor     %ah, %ah
         int     $keyboardCall
         pop     %cx
-        mov     $0x01, %ah
+        mov     $videoCursorShape, %ah
         int     $videoCall
         ret                             # to the PSP's INT 20h

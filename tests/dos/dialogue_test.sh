@@ -6,7 +6,8 @@
 # what was held. The name cases that do not depend on the machine's devices or on DOS's own
 # names are run by this build's inlconv too, which must end with the same line and the same
 # files.
-# Usage: dialogue_test.sh INLCONV INLCONV.COM (this build's inlconv and the DOS program)
+# Usage: dialogue_test.sh INLCONV INLCONV.COM SCRDUMP.COM (this build's inlconv, the DOS program
+# and the screen recorder)
 # shellcheck disable=SC2154 # the prompts and help_lines are tests/lib.sh's and lib.sh's
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
@@ -14,9 +15,10 @@ source "$(dirname "$0")/../lib.sh"
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=keys.sh
 source "$(dirname "$0")/keys.sh"
-inlconv=$1 program=$2
-need dosbox as ld
+inlconv=$1 program=$2 scrdump=$3
+need dosbox
 need_dos_program "$program"
+need_dos_program "$scrdump"
 drive=$(dos_drive)
 cp "$program" "$drive/INLCONV.COM"
 mkdir -p "$drive/K" "$drive/R" "$scratch/linux"

@@ -5,15 +5,17 @@
 # keeps its last line while the lines above it scroll, on screens of 25, 43 and 50 lines; a
 # graphics mode scrolls the whole screen. Then the cursor's shape found at start, visible or
 # hidden, after every kind of end.
-# Usage: display_test.sh PROCPROB.COM INLCONV.COM
+# Usage: display_test.sh PROCPROB.COM INLCONV.COM SCRDUMP.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-usage="usage: display_test.sh PROCPROB.COM INLCONV.COM"
-need dosbox as ld
+usage="usage: display_test.sh PROCPROB.COM INLCONV.COM SCRDUMP.COM"
+need dosbox
 need_dos_program "${1:?$usage}"
 need_dos_program "${2:?$usage}"
+scrdump=${3:?$usage}
+need_dos_program "$scrdump"
 drive=$(dos_drive)
 cp "$1" "$2" "$drive/"
 six "$drive/SIX.COM"

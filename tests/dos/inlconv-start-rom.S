@@ -10,6 +10,7 @@
         .code16
         .arch i8086
         .include "rom.inc"
+        .include "services.inc"
         .equ    results, 0x0500
         .equ    dosFunctions, 0x0520
         .equ    environment, 0x05F0     # 16 bytes of 0: an environment with no entries
@@ -28,10 +29,10 @@ start:
         mov     $results, %sp
         cld                             # every vector to an IRET, then the system's own
         everyVectorTo ignoreInterrupt
-        movw    $video, 0x10 * 4
-        movw    $keyboard, 0x16 * 4
-        movw    $ended, 0x20 * 4
-        movw    $dos, 0x21 * 4
+        movw    $video, videoCall * 4
+        movw    $keyboard, keyboardCall * 4
+        movw    $ended, dosEndVersion1 * 4
+        movw    $dos, dosCall * 4
         mov     $results, %di           # the results, and the environment after them
         mov     $0x80, %cx
         xor     %ax, %ax
@@ -48,9 +49,9 @@ start:
         xor     %ax, %ax
         rep stosw
         movw    $0x20CD, %es:0          # INT 20h, where a return to offset 0 ends
-        movw    $0x1000, %es:2          # the end of the memory block
-        movw    $environment >> 4, %es:0x2C
-        movb    $0x0D, %es:0x81         # the command tail: empty
+        movw    $0x1000, %es:pspMemoryEnd  # the end of the memory block
+        movw    $environment >> 4, %es:pspEnvironment
+        movb    $0x0D, %es:pspTail      # the command tail: empty
         push    %cs                     # the image at 100h
         pop     %ds
         mov     $image, %si
@@ -72,18 +73,18 @@ start:
 # The video services: the mode (0Fh), the cursor (03h: line 1, column 1, the usual shape),
 # and the characters written (09h, 0Eh) kept; every other call changes nothing.
 video:
-        cmp     $0x0F, %ah
+        cmp     $videoModeQuery, %ah
         jne     1f
         mov     $graphicsMode, %al
         mov     $80, %ah
         xor     %bh, %bh
         iret
-1:      cmp     $0x03, %ah
+1:      cmp     $videoReadCursor, %ah
         jne     2f
         xor     %dx, %dx
         mov     $0x0607, %cx
         iret
-2:      cmp     $0x09, %ah
+2:      cmp     $videoWriteCharacter, %ah
         je      3f
         cmp     $0x0E, %ah
         jne     4f
@@ -120,7 +121,7 @@ dos:
         jae     1f
         mov     %ah, dosFunctions(%si)
 1:      incw    results+2
-        cmp     $0x30, %ah
+        cmp     $dosVersionCall, %ah
         jne     2f
         mov     $0x1E03, %ax
         xor     %bx, %bx
@@ -132,11 +133,11 @@ dos:
         pop     %ax
         shl     %si
         shl     %si
-        cmp     $0x35, %ah
+        cmp     $dosGetVector, %ah
         jne     3f
         les     (%si), %bx
         jmp     9f
-3:      cmp     $0x25, %ah
+3:      cmp     $dosSetVector, %ah
         jne     4f
         mov     %dx, (%si)
         push    %ax
@@ -144,7 +145,7 @@ dos:
         mov     %ax, 2(%si)
         pop     %ax
         jmp     9f
-4:      cmp     $0x4C, %ah
+4:      cmp     $dosExit, %ah
         je      ended
         xor     %ax, %ax
 9:      andw    $0xFFFE, 10(%bp)        # the carry clear: success

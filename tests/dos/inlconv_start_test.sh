@@ -2,22 +2,15 @@
 # whole program runs from a test ROM (tests/dos/inlconv-start-rom.S) in place of each board's
 # firmware, with an empty command tail, and a Lua script reads what it wrote. On each of them
 # it must pass its start-up, write the help text and the first prompt, and wait for a key.
-# Usage: inlconv_start_test.sh INLCONV.COM
+# Usage: inlconv_start_test.sh START_ROM (the test ROM as the build made it, INLCONV.COM in it)
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-program=$1
-need as ld perl
-need_dos_program "$program"
+rom=${1:?usage: inlconv_start_test.sh START_ROM}
+need perl
+need_dos_program "$rom"
 need_mame
-
-cp "$program" "$scratch/INLCONV.COM"
-if ! as --32 -I "$dos_here" -I "$scratch" -o "$scratch/rom.o" "$dos_here/inlconv-start-rom.S" ||
-  ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/rom.bin" "$scratch/rom.o"; then
-  fail "the test ROM built"
-  finish
-fi
 
 cat >"$scratch/start.lua" <<'LUA'
 local memory = manager.machine.devices[os.getenv("MAME_CPU")].spaces["program"]
@@ -46,18 +39,9 @@ LUA
 
 # What a person sees first: the help text and the prompt, drawn character by character.
 expected="start 4B1D [$(tr -d '\n' <<<"$help_text")$prompt_in ]"
-# The boards: the processor and the firmware files that the ROM replaces (one for the whole
-# image, or the even and the odd bytes).
-boards=(
-  "isbc8605 8086  i8605mon.bin"
-  "mbc16    8088  mbc16.bin"
-  "tandy2k  80186 484a00.u48 474600.u47"
-  "isbc286  80286 u36.bin u79.bin"
-)
-for entry in "${boards[@]}"; do
-  read -r board processor even odd <<<"$entry"
-  board_firmware "$board" "$processor" "$scratch/rom.bin" "$even" "$odd"
-  result=$(run_board "$board" "$scratch/start.lua") ||
+for entry in "${dos_boards[@]}"; do
+  dos_board "$entry" "$rom"
+  result=$(run_board "$scratch/start.lua") ||
     fail "$processor ($board): MAME ended by the script, not by a crash or the time (status $?)"
   check_eq "$processor ($board): the start-up passed, the help text and the first prompt" \
     "$(grep '^start ' <<<"$result")" "$expected"

@@ -10,14 +10,15 @@ source "$(dirname "$0")/../pane.sh"
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=keys.sh
 source "$(dirname "$0")/keys.sh"
-# Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM (this build's inlconv and the DOS
-# program, with its map INLCONV.COM.map beside it)
-source_dir=$1 inlconv=$2 program=$3
+# Usage: inlconv_test.sh SOURCE_DIR INLCONV INLCONV.COM SCRDUMP.COM (this build's inlconv, the
+# DOS program, with its map INLCONV.COM.map beside it, and the screen recorder)
+source_dir=$1 inlconv=$2 program=$3 scrdump=$4
 # mkfs.fat, which makes the disk image (a file: no privilege needed), is in the folders of the
 # system's tools, which an ordinary user's PATH lacks.
 PATH=$PATH:/usr/sbin:/sbin
-need dosbox as ld mkfs.fat mcopy mattrib tmux cmp
+need dosbox mkfs.fat mcopy mattrib tmux cmp
 need_dos_program "$program"
+need_dos_program "$scrdump"
 cd "$source_dir" || exit 1
 drive=$(dos_drive)
 cp "$program" "$drive/"

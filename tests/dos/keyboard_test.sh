@@ -4,20 +4,21 @@
 # (import), each cell matched against the display's font, which CHARSET.COM
 # (tests/dos/charset.S) shows first in the same session. The include file is checked after
 # DOSBox has ended.
-# Usage: keyboard_test.sh SCREENSHOT_TEXT INLCONV.COM (tests/dos/screenshot_text.c, built, and
-# the DOS program)
+# Usage: keyboard_test.sh SCREENSHOT_TEXT INLCONV.COM CHARSET.COM (tests/dos/screenshot_text.c
+# and tests/dos/charset.S, built, and the DOS program)
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-screenshot_text=$1 program=$2
-need dosbox Xvfb xdotool import as ld od
+screenshot_text=$1 program=$2 charset=$3
+need dosbox Xvfb xdotool import od
 need_dos_program "$program"
+need_dos_program "$charset"
 
 drive=$scratch/drive
 mkdir -p "$drive" "$scratch/home"
 cp "$program" "$drive/INLCONV.COM"
-build_com "$drive/CHARSET.COM" "$dos_here/charset.S" || { fail "CHARSET.COM built"; finish; }
+cp "$charset" "$drive/CHARSET.COM"
 printf '\xb4\x00\xcd\x16\xc3' >"$drive/WAITKEY.COM"  # waits for a key (INT 16h) and ends
 six "$drive/SIX.COM"
 

@@ -1,6 +1,7 @@
 # Helpers for the tests of the DOS programs, sourced after tests/lib.sh: the programs as the
-# build made them, the screen recorder (tests/dos/scrdump.S), a DOSBox session for a whole
-# table of cases, the parts of a recorder's report, and test ROMs on MAME's boards.
+# build made them, the screen recorder (tests/dos/scrdump.S, built), a DOSBox session for a
+# whole table of cases, the parts of a recorder's report, and test ROMs (built) on MAME's
+# boards.
 # shellcheck disable=SC2154,SC2034 # scratch is tests/lib.sh's; the variables are for the scripts
 dos_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 dos_sources=$(cd "$dos_here/../.." && pwd)
@@ -11,24 +12,12 @@ need_dos_program() {
   [[ -s $1 ]] || { echo "skipped: $1 is not built" >&2; exit 77; }
 }
 
-# build_com OUT SOURCE...: a .COM program from 8086 assembly, linked as the build links them
-# (an ELF file first, the flat image taken out of it).
-build_com() {
-  local out=$1 source objects=()
-  shift
-  for source in "$@"; do
-    objects+=("$scratch/$(basename "$source").o")
-    as --32 -I "$dos_sources/console/dos" -o "${objects[-1]}" "$source" || return 1
-  done
-  ld -m elf_i386 --gc-sections --no-warn-rwx-segments -T "$dos_sources/cmake/dos-com.ld" \
-    -o "$out.elf" "${objects[@]}" && objcopy -O binary "$out.elf" "$out" && rm -f "$out.elf"
-}
-
-# dos_drive: the folder that is drive C: in the session, with SCRDUMP.COM in it.
+# dos_drive: the folder that is drive C: in the session, with the screen recorder in it as
+# SCRDUMP.COM: the build's (tests/dos/scrdump.S), which the script names in $scrdump.
 dos_drive() {
   mkdir -p "$scratch/drive"
-  [[ -f $scratch/drive/SCRDUMP.COM ]] ||
-    build_com "$scratch/drive/SCRDUMP.COM" "$dos_here/scrdump.S" || fail "SCRDUMP.COM built"
+  [[ -f $scratch/drive/SCRDUMP.COM ]] || cp "$scrdump" "$scratch/drive/SCRDUMP.COM" ||
+    fail "SCRDUMP.COM on the drive"
   echo "$scratch/drive"
 }
 
@@ -112,6 +101,18 @@ dialogue() {
 
 # --- Test ROMs on MAME's boards --------------------------------------------------------------
 
+# The boards that the test ROMs run on: the processor and the firmware files that a ROM
+# replaces (one for the whole image, or the even and the odd bytes), then MAME's options for
+# the board. DOS_BOARDS, entries separated by ";", takes their place (such as one board alone,
+# or "at386 I386 at386.bin -bios at386" for a program that needs an 80386).
+dos_boards=(
+  "isbc8605 8086  i8605mon.bin"
+  "mbc16    8088  mbc16.bin"
+  "tandy2k  80186 484a00.u48 474600.u47 -ramsize 640K"
+  "isbc286  80286 u36.bin u79.bin"
+)
+if [[ -n ${DOS_BOARDS:-} ]]; then IFS=';' read -r -a dos_boards <<<"$DOS_BOARDS"; fi
+
 # need_mame: sets mame to MAME's program, or skips the test.
 need_mame() {
   mame=$(command -v mame || echo /usr/games/mame)
@@ -156,14 +157,27 @@ board_firmware() {
   fi
 }
 
-# run_board BOARD SCRIPT: BOARD with the firmware of board_firmware, without display or
+# dos_board ENTRY ROM: sets board, processor and board_options from an entry of dos_boards and
+# puts ROM in place of the board's firmware (board_firmware).
+dos_board() {
+  local even odd rest
+  read -r board processor even odd rest <<<"$1"
+  if [[ $odd == -* ]]; then
+    rest="$odd $rest"
+    odd=""
+  fi
+  read -r -a board_options <<<"$rest"
+  board_firmware "$board" "$processor" "$2" "$even" "$odd"
+}
+
+# run_board SCRIPT: $board with the firmware of dos_board and its options, without display or
 # sound, for at most 10 emulated seconds, with the Lua SCRIPT, which finds the processor's
 # tag in MAME_CPU and prints what it reads; MAME's own messages go to $scratch/mame.log. Its
 # status is MAME's: 0 when the script ended the process itself (os.exit, after its lines),
 # 139 for a crash, 124 when the time ran out.
 run_board() {
-  mkdir -p "$scratch/run-$1"
-  (cd "$scratch/run-$1" && HOME=$scratch MAME_CPU=$board_cpu timeout 60 "$mame" "$1" \
-    -rompath "$scratch/roms" -noreadconfig -skip_gameinfo -video none -sound none -nothrottle \
-    -seconds_to_run 10 -autoboot_script "$2" 2>"$scratch/mame.log")
+  mkdir -p "$scratch/run-$board"
+  (cd "$scratch/run-$board" && HOME=$scratch MAME_CPU=$board_cpu timeout 60 "$mame" "$board" \
+    "${board_options[@]}" -rompath "$scratch/roms" -noreadconfig -skip_gameinfo -video none \
+    -sound none -nothrottle -seconds_to_run 10 -autoboot_script "$1" 2>"$scratch/mame.log")
 }

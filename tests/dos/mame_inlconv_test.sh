@@ -7,7 +7,7 @@
 # device fault, each with the error line, the include file holding exactly the items written
 # before, the input unchanged, and the vectors, the cursor's shape, the palette and DOS's
 # Ctrl-Break checking given back. The failures run as one queue of cases per board.
-# Usage: mame_inlconv_test.sh INLCONV INLCONV.COM
+# Usage: mame_inlconv_test.sh STANDIN_ROM INLCONV INLCONV.COM
 #   INLCONV this build's program, INLCONV.COM the DOS program it is compared with.
 # shellcheck disable=SC2154 # six_hex, six_include_hex and prompt_in are tests/lib.sh's
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
@@ -16,12 +16,13 @@ source "$(dirname "$0")/../pane.sh"
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
-need as ld perl tmux cmp
-need_dos_program "${2:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}"
+need perl tmux cmp
+usage="usage: mame_inlconv_test.sh STANDIN_ROM INLCONV INLCONV.COM"
+standin_rom "${1:?$usage}"
+need_dos_program "${3:?$usage}"
 need_mame
-linux=$(realpath "${1:?usage: mame_inlconv_test.sh INLCONV INLCONV.COM}")
-program=$(standin_program "$2")
-standin_rom
+linux=$(realpath "${2:?$usage}")
+program=$(standin_program "$3")
 
 # The inputs, and what this build makes of them.
 inputs=$scratch/inputs
@@ -140,6 +141,15 @@ faults=(
   "3E 1 device 2 38    71 380 21   3"
   "3E 2 device 12 38   57 380 21   3"
 )
+
+# fault_fields NUMBER: the fields of the NUMBERth row of faults (from 0), flags without its
+# "-", and name, the run's.
+fault_fields() {
+  read -r function order kind code flags error position items answer version <<<"${faults[$1]}"
+  flags=${flags#-}
+  name=fault$1
+}
+
 # Writing the include file: the first write at each position with a DOS error code, and with
 # a device fault; the include file holds the items before it.
 write_errors=("5 75" "6 51" "32 51" "19 51" "5 75" "6 51" "1 51" "5 75" "6 51" "32 51")
@@ -182,7 +192,7 @@ for call in "${calls[@]}"; do
   )
 done
 
-for entry in "${standin_boards[@]}"; do
+for entry in "${dos_boards[@]}"; do
   standin_board "$entry"
   at="$processor ($board)"
 
@@ -225,11 +235,8 @@ for entry in "${standin_boards[@]}"; do
 
   # The failures, on a VGA with palette register 1 left white, a cursor of its own shape and
   # DOS's Ctrl-Break checking on: each ends with its error line and gives all of them back.
-  number=0
-  for fault in "${faults[@]}"; do
-    read -r function order kind code flags error position items answer version <<<"$fault"
-    flags=${flags#-}
-    name=fault$((number++))
+  for number in "${!faults[@]}"; do
+    fault_fields "$number"
     dos="3 30"
     [[ -n $version ]] && dos="$version 11"
     case_of "tail  SIX.COM" "version $dos" "display vga" "palette 1 3F" "shape 0B0C" \
@@ -237,11 +244,8 @@ for entry in "${standin_boards[@]}"; do
       "save SIX.COM @SIX.COM" | standin_queue "$name"
   done
   standin_flush
-  number=0
-  for fault in "${faults[@]}"; do
-    read -r function order kind code flags error position items answer version <<<"$fault"
-    flags=${flags#-}
-    name=fault$((number++))
+  for number in "${!faults[@]}"; do
+    fault_fields "$number"
     what="$at: $function $order $kind $code${flags:+ $flags}${version:+ on DOS $version}"
     message="Error $error  at pgm-ctr: $position"
     check_eq "$what: the error line" "$(standin_screen "$name")" "$(screen_of "2:$message")"

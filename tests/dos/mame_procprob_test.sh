@@ -2,21 +2,21 @@
 # (tests/dos/standin.sh): its line on the display memory names the processor's generation,
 # the cursor ends on the line below it, and every vector it took is given back. Before DOS 2
 # it says so and ends by INT 20h.
-# Usage: mame_procprob_test.sh PROCPROB.COM
+# Usage: mame_procprob_test.sh STANDIN_ROM PROCPROB.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
-need as ld perl
-need_dos_program "${1:?usage: mame_procprob_test.sh PROCPROB.COM}"
+need perl
+standin_rom "${1:?usage: mame_procprob_test.sh STANDIN_ROM PROCPROB.COM}"
+need_dos_program "${2:?usage: mame_procprob_test.sh STANDIN_ROM PROCPROB.COM}"
 need_mame
-program=$(standin_program "$1")
-standin_rom
+program=$(standin_program "$2")
 
-for entry in "${standin_boards[@]}"; do
-  standin_board "$entry"
+for board_entry in "${dos_boards[@]}"; do
+  standin_board "$board_entry"
   # The answer, from the board's processor.
   case $processor in
     8086 | 8088) answer=8086/88 ;;

@@ -7,21 +7,21 @@
 # the reads and the characters written, and those written when the port had not just
 # reported a horizontal retrace: a run that waits writes every character in one, one that
 # does not never reads the port, and the screen is the same either way.
-# Usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM
+# Usage: mame_snow_test.sh STANDIN_ROM PROCPROB.COM INLCONV.COM
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=standin.sh
 source "$(dirname "$0")/standin.sh"
-need as ld perl
-usage="usage: mame_snow_test.sh PROCPROB.COM INLCONV.COM"
-need_dos_program "${1:?$usage}"
+need perl
+usage="usage: mame_snow_test.sh STANDIN_ROM PROCPROB.COM INLCONV.COM"
+standin_rom "${1:?$usage}"
 need_dos_program "${2:?$usage}"
+need_dos_program "${3:?$usage}"
 need_mame
-procprob=$(standin_program "$1")
-inlconv=$(standin_program "$2")
-standin_rom
+procprob=$(standin_program "$2")
+inlconv=$(standin_program "$3")
 six "$scratch/SIX.COM"
 
 # The cases: the display, the screen mode, the entry ("-" for none) and whether writes wait.
@@ -51,7 +51,7 @@ runs=(
   "inlconv  program $inlconv;file SIX.COM $scratch/SIX.COM;type SIX;keys Enter Enter"
 )
 
-for entry in "${standin_boards[@]}"; do
+for entry in "${dos_boards[@]}"; do
   standin_board "$entry"
   for run in "${runs[@]}"; do
     read -r program lines <<<"$run"

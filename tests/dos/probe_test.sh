@@ -2,20 +2,15 @@
 # 80186 and 80286: each board's firmware is replaced by a test ROM (tests/dos/probe-rom.S)
 # that calls the probe with known flags and registers, and a Lua script reads what it left
 # in memory. MAME warns that the ROMs' checksums are wrong and runs them all the same.
+# Usage: probe_test.sh PROBE_ROM (the test ROM as the build made it)
 # shellcheck source-path=SCRIPTDIR source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-need as ld perl
+rom=${1:?usage: probe_test.sh PROBE_ROM}
+need perl
+need_dos_program "$rom"
 need_mame
-
-if ! as --32 -I "$dos_here" -o "$scratch/rom.o" "$dos_here/probe-rom.S" ||
-  ! as --32 -o "$scratch/probe.o" "$dos_here/../../procprobe/dos/probe.S" ||
-  ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/rom.bin" "$scratch/rom.o" \
-    "$scratch/probe.o"; then
-  fail "the test ROM built"
-  finish
-fi
 
 # The Lua script: once the ROM has left its mark, the results, then the end of the run.
 cat >"$scratch/probe.lua" <<'EOF'
@@ -36,18 +31,12 @@ end
 subscription = (emu.add_machine_frame_notifier or emu.register_frame_done)(look)
 EOF
 
-# The boards: the processor, the code it must give, and the firmware files that the ROM
-# replaces (one for the whole image, or the even and the odd bytes).
-boards=(
-  "isbc8605 8086  86  i8605mon.bin"
-  "mbc16    8088  86  mbc16.bin"
-  "tandy2k  80186 186 484a00.u48 474600.u47"
-  "isbc286  80286 286 u36.bin u79.bin"
-)
-for entry in "${boards[@]}"; do
-  read -r board processor code even odd <<<"$entry"
-  board_firmware "$board" "$processor" "$scratch/rom.bin" "$even" "$odd"
-  output=$(run_board "$board" "$scratch/probe.lua") ||
+# The code that the probe must give for each board's processor.
+declare -A codes=([8086]=86 [8088]=86 [80186]=186 [80286]=286 [I386]=386)
+for entry in "${dos_boards[@]}"; do
+  dos_board "$entry" "$rom"
+  code=${codes[$processor]}
+  output=$(run_board "$scratch/probe.lua") ||
     fail "$board: MAME ended by the script, not by a crash or the time (status $?)"
   result=$(grep '^probe ' <<<"$output")
   read -r _ found before after ax cx mark <<<"$result"

@@ -43,10 +43,8 @@
 # and leave out vector 22h, which EXEC itself sets to the return into this program.
         .code16
         .arch i8086
+        .include "services.inc"
 
-        .equ    dosCall, 0x21
-        .equ    videoCall, 0x10
-        .equ    biosData, 0x0040
         .equ    fillColour, 0x1E
         .equ    lightGrey, 0x07
         .equ    keyCapacity, 1024
@@ -70,7 +68,7 @@ start:
         mov     $0x1112, %ax            # the 8x8 font: 43 or 50 lines
         xor     %bl, %bl
         int     $videoCall
-1:      mov     $0x1A00, %ax            # a VGA reads its palette back
+1:      mov     $videoDisplayCombination, %ax  # a VGA reads its palette back
         int     $videoCall
         cmp     $0x1A, %al
         jne     1f
@@ -89,9 +87,9 @@ start:
         mov     cursorShape, %cx
         or      %cx, %cx
         je      3f
-        mov     $0x01, %ah
+        mov     $videoCursorShape, %ah
         int     $videoCall
-3:      mov     $0x03, %ah
+3:      mov     $videoReadCursor, %ah
         mov     activePage, %bh
         int     $videoCall
         mov     %cx, shapeBefore
@@ -122,7 +120,7 @@ start:
         mov     $shadowPalette, %di
         mov     $17, %cx
         rep movsb
-        mov     $0x1002, %ax
+        mov     $videoSetAllPalette, %ax
         mov     $scrambledPalette, %dx
         int     $videoCall
 5:      call    loadKeys
@@ -149,32 +147,32 @@ start:
         call    freeMemoryLimit
 
         push    %ds                     # the hooks out again
-        mov     $0x2510, %ax
+        mov     $dosSetVector << 8 | videoCall, %ax
         lds     savedDisplay, %dx
         int     $dosCall
         pop     %ds
         push    %ds
-        mov     $0x2516, %ax
+        mov     $dosSetVector << 8 | keyboardCall, %ax
         lds     savedKeyboard, %dx
         int     $dosCall
         pop     %ds
         push    %ds
-        mov     $0x2523, %ax
+        mov     $dosSetVector << 8 | breakVector, %ax
         lds     savedBreak, %dx
         int     $dosCall
         pop     %ds
 
         call    writeReport
-        mov     $0x4C00, %ax
+        mov     $dosExit << 8, %ax
         int     $dosCall
 
 # ---- The command tail ----------------------------------------------------------------------
 
 parseTail:
-        mov     $0x81, %si
+        mov     $pspTail, %si
         mov     0x80, %bl
         xor     %bh, %bh
-        movb    $0, 0x81(%bx)           # the end of the tail as a 0 instead of CR
+        movb    $0, pspTail(%bx)           # the end of the tail as a 0 instead of CR
 1:      call    skipBlanks
         cmpb    $'/', (%si)
         jne     names
@@ -320,7 +318,7 @@ prepareScreen:
         mov     $'A', %al
         add     %dh, %al
         mov     $fillColour, %bl
-2:      mov     $0x09, %ah
+2:      mov     $videoWriteCharacter, %ah
         mov     activePage, %bh
         mov     columns, %cx
         int     $videoCall
@@ -330,7 +328,7 @@ prepareScreen:
         ret
 
 setCursor:
-        mov     $0x02, %ah
+        mov     $videoPlaceCursor, %ah
         mov     activePage, %bh
         int     $videoCall
         ret
@@ -339,32 +337,32 @@ loadKeys:
         mov     keyFile, %dx
         or      %dx, %dx
         je      1f
-        mov     $0x3D00, %ax
+        mov     $dosOpen << 8, %ax
         int     $dosCall
         jc      1f
         mov     %ax, %bx
-        mov     $0x3F, %ah
+        mov     $dosRead, %ah
         mov     $keyCapacity, %cx
         mov     $keys, %dx
         int     $dosCall
         jc      2f
         and     $0xFFFE, %ax
         mov     %ax, keyBytes
-2:      mov     $0x3E, %ah
+2:      mov     $dosClose, %ah
         int     $dosCall
 1:      ret
 
 # hookVector: AL the vector, DX the new handler here, DI where the old one is kept.
 hookVector:
         push    %ax
-        mov     $0x35, %ah
+        mov     $dosGetVector, %ah
         int     $dosCall
         mov     %bx, (%di)
         mov     %es, 2(%di)
         push    %cs
         pop     %es
         pop     %ax
-        mov     $0x25, %ah
+        mov     $dosSetVector, %ah
         int     $dosCall
         ret
 
@@ -530,7 +528,7 @@ followPalette:
         mov     $paletteDuring17, %di
         call    readWholePalette
         push    %dx                     # and changed again, as another program may change it
-        mov     $0x1002, %ax            # meanwhile, for the end to set it once more
+        mov     $videoSetAllPalette, %ax  # meanwhile, for the end to set it once more
         mov     $scrambledPalette, %dx
         int     $videoCall
         pop     %dx
@@ -648,7 +646,7 @@ peekKey:
 # ---- The report ----------------------------------------------------------------------------
 
 writeReport:
-        mov     $0x3C, %ah
+        mov     $dosCreate, %ah
         xor     %cx, %cx
         mov     outName, %dx
         int     $dosCall
@@ -660,7 +658,7 @@ writeReport:
         call    readDisplay
         pop     %ax
         mov     %al, rows               # as many lines as at the start
-        mov     $0x03, %ah
+        mov     $videoReadCursor, %ah
         mov     activePage, %bh
         int     $videoCall
         mov     %dx, finalCursor
@@ -807,7 +805,7 @@ writeReport:
         call    appendChangedVectors
         call    writeLineFromBuffer
 
-        mov     $0x3E, %ah
+        mov     $dosClose, %ah
         mov     handle, %bx
         int     $dosCall
         ret
@@ -820,7 +818,7 @@ writeLineFromBuffer:
         mov     %di, %cx
         mov     $line, %dx
         sub     %dx, %cx
-        mov     $0x40, %ah
+        mov     $dosWrite, %ah
         mov     handle, %bx
         int     $dosCall
         pop     %dx

@@ -2,14 +2,16 @@
 # recorder (tests/dos/scrdump.S) and compares what each left on the screen, the cursor, the
 # exit code and the interrupt vectors; then compares the screens that coincide with the Linux
 # procprobe's in a terminal of the same width.
-# Usage: screen_test.sh PROCPROBE PROCPROB.COM (this build's procprobe and the DOS program)
+# Usage: screen_test.sh PROCPROBE PROCPROB.COM SCRDUMP.COM (this build's procprobe, the DOS
+# program and the screen recorder)
 # shellcheck source-path=SCRIPTDIR source=../pane.sh
 source "$(dirname "$0")/../pane.sh"
 # shellcheck source=lib.sh
 source "$(dirname "$0")/lib.sh"
-procprobe=$1 program=$2
-need dosbox as ld objcopy tmux
+procprobe=$1 program=$2 scrdump=$3
+need dosbox tmux
 need_dos_program "$program"
+need_dos_program "$scrdump"
 drive=$(dos_drive)
 cp "$program" "$drive/"
 report="Your CPU is an [80386]"

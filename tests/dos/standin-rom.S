@@ -12,65 +12,18 @@
 # out, the system's own device-fault question or Ctrl-Break handling) is recorded in the
 # control block, and the ROM waits for the script's mark to start again for its next case.
 #
-# Memory (physical):
-#   00000h  vector table              00400h  BIOS data area
-#   00500h  the control block (segment 0050h, shared with the script, layout below)
-#   10000h  the files: slot i at segment 1000h + 600h*i, 24 KiB each, 8 slots
-#   40000h  the environment's memory block (MCB at 4000h, the block at 4001h)
-#   40210h  the program's block (MCB at 4021h, the PSP at 4022h) up to A0000h
+# The memory map and the control block's layout are tests/dos/standin.def's, which the script
+# reads too.
         .code16
         .arch i8086
         .include "rom.inc"
+        .include "services.inc"
 
-        .equ    control, 0x0050         # the control block's segment
-        .equ    biosData, 0x0040
-        .equ    fileSegments, 0x1000
-        .equ    fileSlot, 0x0600        # paragraphs of each file's slot
-        .equ    fileCapacity, 0x6000    # bytes
-        .equ    fileCount, 8
-        .equ    environmentMcb, 0x4000
-        .equ    environmentSegment, 0x4001
-        .equ    environmentParagraphs, 0x20
-        .equ    programMcb, 0x4021
-        .equ    pspSegment, 0x4022
-        .equ    memoryTop, 0xA000
-        .equ    handleCount, 20
+#define STANDIN(name, value) .equ name, value
+#include "standin.def"
+#undef STANDIN
 
-# ---- The control block (offsets in segment 0050h) -------------------------------------------
-# Written by the script before "go":
-        .equ    cMark, 0x00             # 5244h once the ROM is ready, C0DEh from the script
-        .equ    cVersion, 0x02          # the version to report: major in the low byte
-        .equ    cDisplay, 0x04          # 0 plain colour graphics adapter, 1 EGA, 2 VGA, 3 mono
-        .equ    cMode, 0x05             # the screen mode at start
-        .equ    cCursor, 0x06           # line in the high byte, column in the low
-        .equ    cShape, 0x08
-        .equ    cKeyCount, 0x0A
-        .equ    cFaultCount, 0x0C
-        .equ    cPrinterStatus, 0x0E    # what INT 17h gives in AH (90h: ready)
-        .equ    cPresetRegister, 0x4A   # a palette register left changed by an earlier
-        .equ    cPresetValue, 0x4B      # program: its number + 1 (0: none), and its value
-# Written by the ROM:
-        .equ    cState, 0x10            # 600Dh once the run has ended
-        .equ    cEnd, 0x12              # how: 1 INT 20h or function 0, 2 function 4Ch,
-                                        # 3 abort, 4 keys ran out, 5 the system's question,
-                                        # 6 the system's own Ctrl-Break (INT 23h)
-        .equ    cExitCode, 0x13
-        .equ    cUnknownCount, 0x14     # calls that the stand-in does not serve
-        .equ    cUnknownFirst, 0x16     # AX of the first of them (INT number in cUnknownInt)
-        .equ    cUnknownInt, 0x18
-        .equ    cKeysTaken, 0x1A
-        .equ    cAnswerCount, 0x1C      # device-fault questions asked
-        .equ    cBells, 0x1E
-        .equ    cPrinted, 0x20          # bytes sent to the printers
-        .equ    cDta, 0x24              # the disk transfer address (offset, segment)
-        .equ    cBreakFlag, 0x28        # DOS's Ctrl-Break checking (33h), set by the script
-        .equ    cOwnStack, 0x2A         # the stand-in's SP while INT 24h runs on the caller's
-        .equ    cPalette, 0x30          # 16 palette registers and the border (17 bytes)
-        .equ    cFreeSegment, 0x42      # the free block after the program's, 0 for none
-        .equ    cFreeSize, 0x44
-        .equ    cProgramSize, 0x46      # the program's block, in paragraphs
-        .equ    cTraceCount, 0x48       # DOS calls traced (the last 128 are kept)
-        .equ    cRegisters, 0x50        # the caller's registers during a DOS call
+# The caller's registers during a DOS call, in the control block from cRegisters on.
         .equ    rAX, cRegisters+0
         .equ    rAL, cRegisters+0
         .equ    rAH, cRegisters+1
@@ -86,54 +39,22 @@
         .equ    rSS, cRegisters+18
         .equ    rSP, cRegisters+20
         .equ    rCarry, cRegisters+22
-        .equ    cName, 0x70             # a name in its 11-byte directory form
-        .equ    cDevice, 0x7B           # and the device it names (0: none)
-        .equ    cWild, 0x7C             # 1 if it holds "?"
-        .equ    cFault, 0x7E            # the failure that the current call meets (its address)
-        .equ    cCounts, 0x100          # 256 words: the calls of each DOS function so far
-        .equ    cFaults, 0x300          # 16 failures of 8 bytes:
-        .equ    fFunction, 0            #   the function (AH)
-        .equ    fKind, 1                #   0: a DOS error code, 1: a device fault (INT 24h),
-                                        #   2: a Ctrl-Break noticed (INT 23h)
-        .equ    fCode, 2                #   the error code or the device fault's code
-        .equ    fFlags, 3               #   AH for INT 24h (what the answer may be)
-        .equ    fOrder, 4               #   the call (from 1) of that function that fails
-        .equ    fRetries, 6             #   how often a retry meets the fault again
-        .equ    cAnswers, 0x380         # the answers to the device-fault questions (bytes;
-                                        # FFh: the handler never returned to DOS)
-        .equ    cFiles, 0x400           # 8 files of 32 bytes:
-        .equ    eUsed, 0                #   1 if the slot holds a file
-        .equ    eAttribute, 1
-        .equ    eSize, 2                #   bytes (below 24 KiB)
-        .equ    eSegment, 6             #   its data (set by the ROM)
-        .equ    eName, 8                #   11 bytes, the directory form
-        .equ    cHandles, 0x500         # 20 handles of 8 bytes:
-        .equ    hKind, 0                #   0 free, 1 a file, 2 a device
-        .equ    hFile, 1                #   the file's slot, or the device's number
-        .equ    hMode, 2                #   0 read, 1 write, 2 both
-        .equ    hPosition, 4            #   32 bits
-        .equ    cKeys, 0x600            # 256 keys of 4 bytes: the BIOS key word, the shift state
-        .equ    cPrinterBytes, 0xA00    # the first 512 bytes printed
-        .equ    cStackTop, 0x1000       # the stand-in's own stack for DOS calls
-        .equ    cTrace, 0x1000          # 128 DOS calls of 12 bytes: AX BX CX DX at the call,
-                                        # AX and the carry flag at the return
 
-# The BIOS data area's fields.
-        .equ    bEquipment, 0x10
-        .equ    bMemory, 0x13
-        .equ    bShift, 0x17
-        .equ    bMode, 0x49
-        .equ    bColumns, 0x4A
-        .equ    bPageSize, 0x4C
-        .equ    bPageStart, 0x4E
-        .equ    bCursors, 0x50
-        .equ    bShape, 0x60
-        .equ    bPage, 0x62
-        .equ    bCrtc, 0x63
-        .equ    bRows, 0x84
-        .equ    bCharHeight, 0x85
-        .equ    bEgaInfo, 0x87
-        .equ    bEgaSwitches, 0x88
+# callerRegisters: every register but SS and SP as the caller's DOS call gave them (rAX to
+# rES); DS last, as it addresses the control block. Two words of the stack in use meanwhile.
+        .macro  callerRegisters
+        mov     rBX, %bx
+        mov     rCX, %cx
+        mov     rDX, %dx
+        mov     rSI, %si
+        mov     rDI, %di
+        mov     rBP, %bp
+        mov     rES, %es
+        pushw   rDS
+        pushw   rAX
+        pop     %ax
+        pop     %ds
+        .endm
 
         .section .text.start, "ax"
 start:
@@ -153,13 +74,13 @@ start:
         add     $4, %si
         jmp     2b
 3:      mov     $0x0400, %di            # the BIOS data area and the control block cleared
-        mov     $(cTrace + 128*12 + 0x100) / 2, %cx
+        mov     $(cTrace + traceKept*traceSize + 0x100) / 2, %cx
         xor     %ax, %ax
         rep stosw
         mov     $control, %ax
         mov     %ax, %ds
-        movw    $0x5244, cMark          # ready: the script now writes the case
-4:      cmpw    $0xC0DE, cMark
+        movw    $markReady, cMark          # ready: the script now writes the case
+4:      cmpw    $markGo, cMark
         jne     4b
 
         call    setUpFiles
@@ -186,9 +107,10 @@ start:
         iret
 
 serviceVectors:
-        .word   0x10*4, video, 0x11*4, equipment, 0x12*4, memorySize, 0x16*4, keyboard
-        .word   0x17*4, printer, 0x20*4, endByInt20, 0x21*4, dos, 0x22*4, endByInt20
-        .word   0x23*4, endByBreak, 0x24*4, systemQuestion, 0
+        .word   videoCall*4, video, 0x11*4, equipment, 0x12*4, memorySize
+        .word   keyboardCall*4, keyboard, printerCall*4, printer
+        .word   dosEndVersion1*4, endByInt20, dosCall*4, dos, 0x22*4, endByInt20
+        .word   breakVector*4, endByBreak, deviceFaultVector*4, systemQuestion, 0
 
 ignoreInterrupt:
         iret
@@ -200,7 +122,7 @@ setUpFiles:
 1:      mov     %ax, eSegment(%bx)
         add     $fileSlot, %ax
         add     $32, %bx
-        cmp     $cFiles + 32*fileCount, %bx
+        cmp     $cFiles + fileEntrySize*fileCount, %bx
         jb      1b
         mov     $cHandles, %bx
         mov     $standardDevices, %si
@@ -230,7 +152,7 @@ setUpDisplay:
         movw    $0x378, %es:0x08
         mov     cMode, %al
         mov     %al, %es:bMode
-        movw    $0x3D4, %es:bCrtc
+        movw    $0x3D4, %es:biosCrtcPort
         mov     $80, %cx
         mov     $0x1000, %dx
         cmp     $1, %al
@@ -240,7 +162,7 @@ setUpDisplay:
 1:      cmp     $7, %al
         jne     2f
         movw    $0x0030, %es:bEquipment
-        movw    $0x3B4, %es:bCrtc
+        movw    $0x3B4, %es:biosCrtcPort
 2:      mov     %cx, %es:bColumns
         mov     %dx, %es:bPageSize
         mov     cCursor, %ax
@@ -251,7 +173,7 @@ setUpDisplay:
         jb      3f
         cmpb    $3, cDisplay
         jae     3f
-        movb    $24, %es:bRows
+        movb    $24, %es:biosRows
         movw    $14, %es:bCharHeight
         movb    $0x60, %es:bEgaInfo
         movb    $0x09, %es:bEgaSwitches
@@ -357,8 +279,8 @@ endRun:
         mov     %bx, %ds
         mov     %al, cEnd
         mov     %ah, cExitCode
-        movw    $0x600D, cState
-1:      cmpw    $0x5EED, cMark          # the script's next case: all again from the start
+        movw    $markEnded, cState
+1:      cmpw    $markAgain, cMark          # the script's next case: all again from the start
         jne     1b
         ljmp    $0xF000, $start
 
@@ -548,7 +470,7 @@ displaySegment:
         jne     1f
         mov     $0xB000, %di
 1:      mov     %di, %es
-        mov     bPageStart, %di
+        mov     biosPageStart, %di
         ret
 
 # cellAddress: DH, DL a line and a column; gives ES:DI its cell.
@@ -567,7 +489,7 @@ cellAddress:
 setMode:
         and     $0x7F, %al
         mov     %al, bMode
-        movw    $0, bPageStart
+        movw    $0, biosPageStart
         movb    $0, bPage
         movw    $0, bCursors
         mov     $80, %cx
@@ -606,7 +528,7 @@ setPage:
         mov     %al, bPage
         xor     %ah, %ah
         mulw    bPageSize
-        mov     %ax, bPageStart
+        mov     %ax, biosPageStart
         ret
 
 # scrollUp, scrollDown: AL lines (0: the whole window blank), BH the attribute of the new
@@ -923,17 +845,7 @@ dosReturn:
         cmpb    $0, rCarry
         je      1f
         orw     $1, 4(%bp)
-1:      mov     rBX, %bx
-        mov     rCX, %cx
-        mov     rDX, %dx
-        mov     rSI, %si
-        mov     rDI, %di
-        mov     rBP, %bp
-        mov     rES, %es
-        pushw   rDS
-        pushw   rAX
-        pop     %ax
-        pop     %ds
+1:      callerRegisters
         iret
 
 # traceCall: the call's AX, BX, CX and DX into the trace.
@@ -1078,17 +990,7 @@ meetFault:
 breakNoticed:
         mov     rSS, %ss
         mov     rSP, %sp
-        mov     rBX, %bx
-        mov     rCX, %cx
-        mov     rDX, %dx
-        mov     rSI, %si
-        mov     rDI, %di
-        mov     rBP, %bp
-        mov     rES, %es
-        pushw   rDS
-        pushw   rAX
-        pop     %ax
-        pop     %ds
+        callerRegisters
         int     $0x23
         jmp     dos
 
@@ -1388,7 +1290,7 @@ deviceNames:
 # findName: BX the slot to start from (an offset in cFiles). Gives BX the first file from
 # there whose name matches cName ("?" matches any character), CF if none.
 findName:
-1:      cmp     $cFiles + 32*fileCount, %bx
+1:      cmp     $cFiles + fileEntrySize*fileCount, %bx
         jae     4f
         cmpb    $0, eUsed(%bx)
         je      3f
@@ -1507,7 +1409,7 @@ createFile:
 0:      cmpb    $0, eUsed(%bx)
         je      2f
         add     $32, %bx
-        cmp     $cFiles + 32*fileCount, %bx
+        cmp     $cFiles + fileEntrySize*fileCount, %bx
         jb      0b
         jmp     accessDenied
 2:      push    %ds

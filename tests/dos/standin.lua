@@ -31,7 +31,19 @@ local cpu = manager.machine.devices[os.getenv("MAME_CPU")]
 local memory = cpu.spaces["program"]
 local ports = cpu.spaces["io"]
 
-local control = 0x500
+-- The names of the memory map, the control block and the BIOS data: tests/dos/standin.def's rows,
+-- which the ROM assembles too, and console/dos/services.inc's .equ lines. STANDIN_NAMES gives
+-- the two files' paths, separated by ":"; a name that neither holds stops the script.
+local N = setmetatable({}, { __index = function(_, name) error("standin: no name " .. name) end })
+for path in os.getenv("STANDIN_NAMES"):gmatch("[^:]+") do
+  for line in io.lines(path) do
+    local name, value = line:match("^STANDIN%((%w+),%s*(%w+)%)")
+    if not name then name, value = line:match("^%s*%.equ%s+(%w+),%s*(%w+)") end
+    if name then rawset(N, name, tonumber(value)) end
+  end
+end
+local control, bios = N.control * 16, N.biosData * 16
+
 local function u8(a) return memory:read_u8(a) end
 local function u16(a) return memory:read_u8(a) | (memory:read_u8(a + 1) << 8) end
 local function put8(a, v) memory:write_u8(a, v & 0xFF) end
@@ -79,11 +91,12 @@ end)
 -- written since: a retrace has room for one.
 local statusReads = 0
 local portLanes = ports.data_width // 8
-statusTap = ports:install_read_tap(0x3DA - 0x3DA % portLanes, 0x3DB | (portLanes - 1), "status",
+statusTap = ports:install_read_tap(N.cgaStatusPort - N.cgaStatusPort % portLanes,
+  (N.cgaStatusPort + 1) | (portLanes - 1), "status",
   function(offset, data, mask)
   local value = data
   onBytes(ports, offset, mask, function(address, lane)
-    if address == 0x3DA then
+    if address == N.cgaStatusPort then
       statusReads = statusReads + 1
       local retrace = (statusReads % 5 >= 3 and 0x01 or 0) | (statusReads % 7 < 3 and 0x08 or 0)
       inRetrace = retrace & 0x01 ~= 0
@@ -97,18 +110,19 @@ end)
 -- miscellaneous register (6) as the VGA's BIOS sets it for the mode in the BIOS data: bit 0
 -- for a graphics mode, the memory at B0000h in mode 7, at B8000h in the other text modes.
 local graphicsIndex, vgaDisplay = 0, false
-graphicsWrites = ports:install_write_tap(0x3CE - 0x3CE % portLanes, 0x3CF | (portLanes - 1),
-  "graphics", function(offset, data, mask)
+local graphicsFirst = N.vgaGraphicsPort - N.vgaGraphicsPort % portLanes
+local graphicsLast = (N.vgaGraphicsPort + 1) | (portLanes - 1)
+graphicsWrites = ports:install_write_tap(graphicsFirst, graphicsLast, "graphics", function(offset, data, mask)
   onBytes(ports, offset, mask, function(address, lane)
-    if address == 0x3CE then graphicsIndex = (data >> (8 * lane)) & 0xFF end
+    if address == N.vgaGraphicsPort then graphicsIndex = (data >> (8 * lane)) & 0xFF end
   end)
 end)
-graphicsReads = ports:install_read_tap(0x3CE - 0x3CE % portLanes, 0x3CF | (portLanes - 1),
-  "graphics", function(offset, data, mask)
+graphicsReads = ports:install_read_tap(graphicsFirst, graphicsLast, "graphics", function(offset, data, mask)
   local value = data
   onBytes(ports, offset, mask, function(address, lane)
-    if address == 0x3CF and vgaDisplay and graphicsIndex == 6 then
-      local mode = memory:read_u8(0x449)
+    if address == N.vgaGraphicsPort + 1 and vgaDisplay
+      and graphicsIndex == N.vgaGraphicsMiscellaneous then
+      local mode = memory:read_u8(bios + N.bMode)
       local misc = mode == 7 and 0x0A or (mode <= 3 and 0x0E or 0x05)
       value = (value & ~(0xFF << (8 * lane))) | (misc << (8 * lane))
     end
@@ -182,55 +196,63 @@ for path in os.getenv("STANDIN_CASE"):gmatch("[^:]+") do casePaths[#casePaths + 
 local caseNumber = 1
 readCase(casePaths[1])
 
-local pspSegment, environmentSegment, fileSegments, fileSlot = 0x4022, 0x4001, 0x1000, 0x600
 local vectorsAtStart
 
 local function putCase()
-  put16(control + 0x02, case.version[1] | (case.version[2] << 8))
-  put8(control + 0x04, case.display)
-  put8(control + 0x05, case.mode)
-  put16(control + 0x06, ((case.line - 1) << 8) | (case.column - 1))
-  put16(control + 0x08, case.shape)
-  put16(control + 0x0A, #case.keys)
-  put16(control + 0x0C, #case.faults)
-  put16(control + 0x0E, case.printer)
-  put8(control + 0x28, case.breakflag)
+  put16(control + N.cVersion, case.version[1] | (case.version[2] << 8))
+  put8(control + N.cDisplay, case.display)
+  put8(control + N.cMode, case.mode)
+  put16(control + N.cCursor, ((case.line - 1) << 8) | (case.column - 1))
+  put16(control + N.cShape, case.shape)
+  put16(control + N.cKeyCount, #case.keys)
+  put16(control + N.cFaultCount, #case.faults)
+  put16(control + N.cPrinterStatus, case.printer)
+  put8(control + N.cBreakFlag, case.breakflag)
   if case.preset then
-    put8(control + 0x4A, case.preset[1] + 1)
-    put8(control + 0x4B, case.preset[2])
+    put8(control + N.cPresetRegister, case.preset[1] + 1)
+    put8(control + N.cPresetValue, case.preset[2])
   end
   for i, key in ipairs(case.keys) do
-    put16(control + 0x600 + 4 * (i - 1), key[1])
-    put8(control + 0x602 + 4 * (i - 1), key[2])
+    local at = control + N.cKeys + N.keySize * (i - 1)
+    put16(at, key[1])
+    put8(at + 2, key[2])
   end
   for i, f in ipairs(case.faults) do
-    local at = control + 0x300 + 8 * (i - 1)
-    put8(at, f[1]); put8(at + 1, ({ device = 1, ["break"] = 2 })[f[3]] or 0)
-    put8(at + 2, f[4] or 0); put8(at + 3, f[5]); put16(at + 4, f[2]); put8(at + 6, f[6])
+    local at = control + N.cFaults + N.faultSize * (i - 1)
+    put8(at + N.fFunction, f[1]); put8(at + N.fKind, ({ device = 1, ["break"] = 2 })[f[3]] or 0)
+    put8(at + N.fCode, f[4] or 0); put8(at + N.fFlags, f[5]); put16(at + N.fOrder, f[2])
+    put8(at + N.fRetries, f[6])
   end
   for i, f in ipairs(case.files) do
-    local at = control + 0x400 + 32 * (i - 1)
-    put8(at, 1); put8(at + 1, f.attributes); put16(at + 2, #f.data); put16(at + 4, 0)
-    putBytes(at + 8, directoryForm(f.name))
-    putBytes((fileSegments + fileSlot * (i - 1)) * 16, f.data)
+    local at = control + N.cFiles + N.fileEntrySize * (i - 1)
+    put8(at + N.eUsed, 1); put8(at + N.eAttribute, f.attributes)
+    put16(at + N.eSize, #f.data); put16(at + N.eSize + 2, 0)
+    putBytes(at + N.eName, directoryForm(f.name))
+    putBytes((N.fileSegments + N.fileSlot * (i - 1)) * 16, f.data)
   end
-  local psp = pspSegment * 16
+  local psp = N.pspSegment * 16
   local tail = case.tail
-  put8(psp + 0x80, #tail)
-  putBytes(psp + 0x81, tail .. "\r")
-  putBytes(psp + 0x100, case.image)
+  put8(psp + N.pspTailLength, #tail)
+  putBytes(psp + N.pspTail, tail .. "\r")
+  putBytes(psp + 0x100, case.image)  -- where DOS loads a .COM image
   local environment = table.concat(case.env, "\0") .. "\0"
-  putBytes(environmentSegment * 16, environment .. "\0\1\0" .. case.name .. "\0")
-  for _, b in ipairs(case.bios) do put16(0x400 + b[1], b[2]) end
+  putBytes(N.environmentSegment * 16, environment .. "\0\1\0" .. case.name .. "\0")
+  for _, b in ipairs(case.bios) do put16(bios + b[1], b[2]) end
   -- The display as its BIOS leaves it: blank in light grey.
   vectorsAtStart = {}
   for v = 0, 255 do vectorsAtStart[v] = u16(4 * v) | (u16(4 * v + 2) << 16) end
   statusReads, cellsWritten, cellsOutside, inRetrace, display = 0, 0, 0, false, {}
   vgaDisplay = case.display == 2
-  put16(control, 0xC0DE)
+  put16(control + N.cMark, N.markGo)
 end
 
 -- ---- What the run left ----------------------------------------------------------------------
+-- fileName(AT): the name of the file entry at AT, in its directory form.
+local function fileName(at)
+  local name = {}
+  for j = 0, 10 do name[#name + 1] = string.char(u8(at + N.eName + j)) end
+  return table.concat(name)
+end
 local endNames = { [0] = "none", "int20", "exit", "abort", "keys", "question", "break" }
 local reported, started = false, false
 local output = io.stdout
@@ -245,19 +267,19 @@ local function report()
     if output ~= io.stdout then output:close() end
     return
   end
-  local state = u16(control + 0x10)
-  print(string.format("standin end %s %d", state == 0x600D and endNames[u8(control + 0x12)] or "none",
-    u8(control + 0x13)))
-  if state ~= 0x600D then
+  local ended = u16(control + N.cState) == N.markEnded
+  print(string.format("standin end %s %d", ended and endNames[u8(control + N.cEnd)] or "none",
+    u8(control + N.cExitCode)))
+  if not ended then
     -- A run that never ended: where the processor was, for the log.
     io.stderr:write(string.format("standin: no end; the processor at %04X:%04X\n",
       cpu.state["CS"].value, cpu.state["IP"].value))
   end
-  print(string.format("standin unknown %d %02X %04X", u16(control + 0x14), u8(control + 0x18),
-    u16(control + 0x16)))
-  local cursor = u16(0x450)
+  print(string.format("standin unknown %d %02X %04X", u16(control + N.cUnknownCount),
+    u8(control + N.cUnknownInt), u16(control + N.cUnknownFirst)))
+  local cursor = u16(bios + N.bCursors)
   print(string.format("standin cursor %d %d", (cursor >> 8) + 1, (cursor & 0xFF) + 1))
-  print(string.format("standin shape %04X %04X", case.shape, u16(0x460)))
+  print(string.format("standin shape %04X %04X", case.shape, u16(bios + N.bShape)))
   local changed = {}
   if vectorsAtStart then
     for v = 0, 255 do
@@ -271,49 +293,48 @@ local function report()
   print(string.format("standin cells %d", cellsWritten))
   print(string.format("standin outside %d", cellsOutside))
   local answers = {}
-  for i = 0, math.min(u16(control + 0x1C), 128) - 1 do
-    local answer = u8(control + 0x380 + i)
+  for i = 0, math.min(u16(control + N.cAnswerCount), 128) - 1 do
+    local answer = u8(control + N.cAnswers + i)
     answers[#answers + 1] = answer == 0xFF and "-" or tostring(answer)
   end
   print("standin answers " .. (#answers == 0 and "none" or table.concat(answers, " ")))
-  print(string.format("standin keys %d of %d", u16(control + 0x1A), #case.keys))
-  print(string.format("standin bells %d", u16(control + 0x1E)))
-  print(string.format("standin breakflag %d %d", case.breakflag, u8(control + 0x28)))
-  local printed = {}
-  for i = 0, math.min(u16(control + 0x20), 512) - 1 do printed[#printed + 1] = string.char(u8(control + 0xA00 + i)) end
-  print(string.format("standin printed %d %q", u16(control + 0x20), table.concat(printed)))
+  print(string.format("standin keys %d of %d", u16(control + N.cKeysTaken), #case.keys))
+  print(string.format("standin bells %d", u16(control + N.cBells)))
+  print(string.format("standin breakflag %d %d", case.breakflag, u8(control + N.cBreakFlag)))
+  local printed, count = {}, u16(control + N.cPrinted)
+  for i = 0, math.min(count, 512) - 1 do
+    printed[#printed + 1] = string.char(u8(control + N.cPrinterBytes + i))
+  end
+  print(string.format("standin printed %d %q", count, table.concat(printed)))
   local palette = {}
-  for i = 0, 16 do palette[#palette + 1] = string.format("%02X", u8(control + 0x30 + i)) end
+  for i = 0, 16 do palette[#palette + 1] = string.format("%02X", u8(control + N.cPalette + i)) end
   print("standin palette " .. table.concat(palette, " "))
   local calls = {}
   for f = 0, 255 do
-    local n = u16(control + 0x100 + 2 * f)
+    local n = u16(control + N.cCounts + 2 * f)
     if n > 0 then calls[#calls + 1] = string.format("%02X:%d", f, n) end
   end
   print("standin calls " .. table.concat(calls, " "))
-  local traced = u16(control + 0x48)
-  for i = math.max(0, traced - 128), traced - 1 do
-    local at = control + 0x1000 + 12 * (i % 128)
+  local traced = u16(control + N.cTraceCount)
+  for i = math.max(0, traced - N.traceKept), traced - 1 do
+    local at = control + N.cTrace + N.traceSize * (i % N.traceKept)
     print(string.format("standin trace %d %04X %04X %04X %04X -> %04X%s", i + 1, u16(at), u16(at + 2),
       u16(at + 4), u16(at + 6), u16(at + 8), u16(at + 10) ~= 0 and " CF" or ""))
   end
-  for i = 0, 7 do
-    local at = control + 0x400 + 32 * i
-    if u8(at) == 1 then
-      local name = {}
-      for j = 0, 10 do name[#name + 1] = string.char(u8(at + 8 + j)) end
-      print(string.format("standin file %s %d %02X", table.concat(name), u16(at + 2), u8(at + 1)))
+  for i = 0, N.fileCount - 1 do
+    local at = control + N.cFiles + N.fileEntrySize * i
+    if u8(at + N.eUsed) == 1 then
+      print(string.format("standin file %s %d %02X", fileName(at), u16(at + N.eSize),
+        u8(at + N.eAttribute)))
     end
   end
   for _, save in ipairs(case.saves) do
     local wanted, data = directoryForm(save[1]), nil
-    for i = 0, 7 do
-      local at = control + 0x400 + 32 * i
-      local name = {}
-      for j = 0, 10 do name[#name + 1] = string.char(u8(at + 8 + j)) end
-      if u8(at) == 1 and table.concat(name) == wanted then
-        local bytes, base = {}, (fileSegments + fileSlot * i) * 16
-        for j = 0, u16(at + 2) - 1 do bytes[#bytes + 1] = string.char(u8(base + j)) end
+    for i = 0, N.fileCount - 1 do
+      local at = control + N.cFiles + N.fileEntrySize * i
+      if u8(at + N.eUsed) == 1 and fileName(at) == wanted then
+        local bytes, base = {}, (N.fileSegments + N.fileSlot * i) * 16
+        for j = 0, u16(at + N.eSize) - 1 do bytes[#bytes + 1] = string.char(u8(base + j)) end
         data = table.concat(bytes)
       end
     end
@@ -321,9 +342,10 @@ local function report()
     f:write(data or "missing")
     f:close()
   end
-  local mode = u8(0x449)
-  local base = (mode == 7 and 0xB0000 or 0xB8000) + u16(0x44E)
-  local width = u16(0x44A)
+  local mode = u8(bios + N.bMode)
+  local base = (mode == N.monochromeMode and N.monochromeMemory or N.colourMemory) * 16
+    + u16(bios + N.biosPageStart)
+  local width = u16(bios + N.bColumns)
   if width < 1 or width > 132 then width = 80 end
   local function lines(path, form)
     if not path then return end
@@ -365,7 +387,7 @@ end
 local function look()
   frames = frames + 1
   if not started then
-    if u16(control) == 0x5244 then
+    if u16(control + N.cMark) == N.markReady then
       putCase()
       started, startTime = true, now()
     elseif frames > 200 then
@@ -374,7 +396,7 @@ local function look()
     end
     return
   end
-  local ended = u16(control + 0x10) == 0x600D
+  local ended = u16(control + N.cState) == N.markEnded
   if not ended and now() - startTime < case.seconds then return end
   report()
   if not next() then
@@ -383,7 +405,7 @@ local function look()
   end
   started, frames = false, 0
   if ended then
-    put16(control, 0x5EED)
+    put16(control + N.cMark, N.markAgain)
   else
     -- A run that never ended: the processor back to the ROM's start.
     cpu.state["CS"].value = 0xF000

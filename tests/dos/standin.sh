@@ -1,48 +1,24 @@
 # Helpers for the tests that run whole DOS programs on MAME's 8086, 8088, 80186 and 80286
 # boards through the DOS stand-in (tests/dos/standin-rom.S and standin.lua), sourced after
-# tests/lib.sh and tests/dos/lib.sh. A case is a file of lines for the script (standin.lua
-# lists them); standin_run runs it on one board and leaves the script's "standin" lines in
+# tests/lib.sh and tests/dos/lib.sh, on the boards of dos_boards. A case is a file of lines
+# for the script (standin.lua lists them); standin_run runs it on one board and leaves the script's "standin" lines in
 # $scratch/BOARD/CASE.out, the screen in CASE.screen, and the files the case saves.
 # shellcheck disable=SC2154,SC2034 # scratch and dos_here are the libraries'; the rest the scripts'
 
-# The boards: the processor and the firmware files that the ROM replaces (one for the whole
-# image, or the even and the odd bytes), then MAME's options for the board.
-# STANDIN_BOARDS, entries separated by ";", takes their place (such as one board alone, or
-# "at386 I386 at386.bin -bios at386" for a program that needs an 80386).
-standin_boards=(
-  "isbc8605 8086  i8605mon.bin"
-  "mbc16    8088  mbc16.bin"
-  "tandy2k  80186 484a00.u48 474600.u47 -ramsize 640K"
-  "isbc286  80286 u36.bin u79.bin"
-)
-if [[ -n ${STANDIN_BOARDS:-} ]]; then IFS=';' read -r -a standin_boards <<<"$STANDIN_BOARDS"; fi
-
-# standin_rom: builds the stand-in's ROM into $scratch/standin.bin; a failure ends the test.
+# standin_rom FILE: the stand-in's ROM as the build made it (tests/dos/standin-rom.S), for
+# standin_board; the test is skipped when it is not there.
 standin_rom() {
-  if ! as --32 -I "$dos_here" -o "$scratch/standin.o" "$dos_here/standin-rom.S" ||
-    ! ld -m elf_i386 -T "$dos_here/probe-rom.ld" -o "$scratch/standin.bin" "$scratch/standin.o"
-  then
-    fail "the stand-in's ROM built"
-    finish
-  fi
+  need_dos_program "$1"
+  standin_image=$1
 }
 
 # standin_program FILE: the program to run, as an absolute path, as MAME runs in a folder of
 # its own.
 standin_program() { realpath "$1"; }
 
-# standin_board ENTRY: sets board, processor and board_options from an entry of
-# standin_boards and puts the ROM in place of the board's firmware.
-standin_board() {
-  local even odd rest
-  read -r board processor even odd rest <<<"$1"
-  if [[ $odd == -* ]]; then
-    rest="$odd $rest"
-    odd=""
-  fi
-  read -r -a board_options <<<"$rest"
-  board_firmware "$board" "$processor" "$scratch/standin.bin" "$even" "$odd"
-}
+# standin_board ENTRY: sets board, processor and board_options from an entry of dos_boards
+# (tests/dos/lib.sh) and puts the stand-in's ROM in place of the board's firmware.
+standin_board() { dos_board "$1" "$standin_image"; }
 
 # MAME may crash on its way out once the script has ended the run (the mbc16 board often
 # does); everything the script reports is written before, so the crash's message is dropped.
@@ -72,6 +48,7 @@ standin_flush() {
     total=$((total + seconds)) count=$((count + 1)) first=${first:-$name}
   done <"$dir/queue"
   (cd "$dir" && HOME=$scratch MAME_CPU=$board_cpu STANDIN_CASE=$cases \
+    STANDIN_NAMES=$dos_here/standin.def:$dos_sources/console/dos/services.inc \
     timeout $((120 + count)) "$mame" "$board" "${board_options[@]}" -rompath "$scratch/roms" \
     -noreadconfig -skip_gameinfo -video none -sound none -nothrottle -seconds_to_run "$total" \
     -autoboot_script "$dos_here/standin.lua" >/dev/null 2>"$dir/$first.log") 2>/dev/null

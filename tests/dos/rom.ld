@@ -1,5 +1,5 @@
-/* The last 8 KiB below 1 MiB as seen from segment F000h: the code from F000:E000h, the
-   reset jump at F000:FFF0h, the rest filled with FFh. */
+/* Every test ROM (tests/dos/*-rom.S, add_dos_rom): the last 8 KiB below 1 MiB as seen from
+   segment F000h: the code from F000:E000h, the reset jump at F000:FFF0h, the rest FFh. */
 OUTPUT_FORMAT(binary)
 SECTIONS
 {
