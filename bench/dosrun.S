@@ -41,7 +41,7 @@ start:
         sub     %di, %cx
         xor     %al, %al
         rep stosb
-        mov     $0x4A, %ah              # only this program's memory: the rest is for the
+        mov     $dosResize, %ah              # only this program's memory: the rest is for the
         mov     $paragraphsNeeded, %bx  # program run
         int     $dosCall
         call    parseTail
@@ -146,7 +146,7 @@ runProgram:
         mov     %ax, execBlock+8
         mov     %ax, execBlock+12
         mov     %sp, savedStack
-        mov     $0x4B00, %ax
+        mov     $dosExecute << 8, %ax
         mov     programName, %dx
         mov     $execBlock, %bx
         movb    $1, counting
@@ -161,7 +161,7 @@ runProgram:
         cld
         movb    $0, counting
         jc      1f
-        mov     $0x4D, %ah
+        mov     $dosChildExit, %ah
         int     $dosCall
         xor     %ah, %ah
         mov     %ax, exitCode
@@ -175,14 +175,14 @@ limitMemory:
         mov     memoryLimit, %dx
         or      %dx, %dx
         je      1f
-        mov     $0x48, %ah              # the largest free block
+        mov     $dosAllocate, %ah              # the largest free block
         mov     $0xFFFF, %bx
         int     $dosCall
         sub     %dx, %bx
         jbe     1f
         dec     %bx
         je      1f
-        mov     $0x48, %ah
+        mov     $dosAllocate, %ah
         int     $dosCall
 1:      ret
 
@@ -292,7 +292,7 @@ dosHook:
         mov     %es:3, %bx
         mov     %bx, blockSize
         pop     %es
-2:      cmp     $0x4A, %ah
+2:      cmp     $dosResize, %ah
         jne     3f
         mov     resizeCount, %di
         cmp     $4, %di

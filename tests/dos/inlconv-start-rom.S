@@ -86,7 +86,7 @@ video:
         iret
 2:      cmp     $videoWriteCharacter, %ah
         je      3f
-        cmp     $0x0E, %ah
+        cmp     $videoTeletype, %ah
         jne     4f
 3:      push    %ds
         push    %bx

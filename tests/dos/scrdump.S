@@ -54,7 +54,7 @@
 start:
         cld
         mov     $stackTop, %sp
-        mov     $0x4A, %ah              # only the memory this program needs: the rest is
+        mov     $dosResize, %ah              # only the memory this program needs: the rest is
         mov     $paragraphsNeeded, %bx  # for the program under test
         int     $dosCall
         call    parseTail
@@ -384,14 +384,14 @@ limitMemory:
         mov     memoryLeft, %dx
         or      %dx, %dx
         je      1f
-        mov     $0x48, %ah              # the largest free block less what stays free and its
+        mov     $dosAllocate, %ah              # the largest free block less what stays free and its
         mov     $0xFFFF, %bx            # header
         int     $dosCall
         sub     %dx, %bx
         jbe     1f
         dec     %bx
         jz      1f
-        mov     $0x48, %ah
+        mov     $dosAllocate, %ah
         int     $dosCall
         jc      1f
         mov     %ax, memoryTaken
@@ -415,7 +415,7 @@ runProgram:
         mov     %ax, execBlock+12
         mov     %sp, savedStack
         movb    $1, childRunning
-        mov     $0x4B00, %ax
+        mov     $dosExecute << 8, %ax
         mov     programName, %dx
         mov     $execBlock, %bx
         int     $dosCall
@@ -429,7 +429,7 @@ runProgram:
         cld
         movb    $0, childRunning
         jc      1f
-        mov     $0x4D, %ah
+        mov     $dosChildExit, %ah
         int     $dosCall
         xor     %ah, %ah
         mov     %ax, exitCode

@@ -1095,9 +1095,9 @@ terminateWithCode:
 
 displayCharacter:
         mov     rDL, %al
-        mov     $0x0E, %ah
+        mov     $videoTeletype, %ah
         xor     %bx, %bx
-        int     $0x10
+        int     $videoCall
         ret
 displayString:
         mov     rDS, %es
@@ -1107,9 +1107,9 @@ displayString:
         je      2f
         push    %si
         push    %es
-        mov     $0x0E, %ah
+        mov     $videoTeletype, %ah
         xor     %bx, %bx
-        int     $0x10
+        int     $videoCall
         pop     %es
         pop     %si
         inc     %si
