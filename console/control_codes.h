@@ -8,7 +8,7 @@ namespace console::control {
 
 /// kName: the control code Name of control_codes.def; each value is the code itself.
 enum Code : unsigned char {
-#define CONTROL_CODE(name, code) k##name = code,
+#define CONTROL_CODE(name, code) k##name = (code),
 #include "console/control_codes.def"
 };
 

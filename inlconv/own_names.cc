@@ -22,7 +22,7 @@ class BoundedName {
   std::string_view text() const { return {bytes_, size_}; }
 
  private:
-  char bytes_[256];
+  char bytes_[256]{};
   std::size_t size_ = 0;
 };
 
