@@ -170,7 +170,7 @@ start:
 
 parseTail:
         mov     $pspTail, %si
-        mov     0x80, %bl
+        mov     pspTailLength, %bl
         xor     %bh, %bh
         movb    $0, pspTail(%bx)           # the end of the tail as a 0 instead of CR
 1:      call    skipBlanks
@@ -179,27 +179,18 @@ parseTail:
         inc     %si
         lodsb
         and     $0xDF, %al              # the letter in capitals
-        cmp     $'F', %al
-        jne     2f
-        movb    $1, fillScreen
+        mov     $flagLetters, %di       # a switch: its byte set to 1
+.LnextFlag:
+        cmp     (%di), %al
+        jne     .LnotThisFlag
+        mov     1(%di), %bx
+        movb    $1, (%bx)
         jmp     1b
-2:      cmp     $'B', %al
-        jne     9f
-        movb    $1, breakAtFirstCall
-        jmp     1b
-9:      cmp     $'E', %al
-        jne     3f
-        movb    $1, breakWhenOut
-        jmp     1b
-3:      cmp     $'Q', %al
-        jne     7f
-        movb    $1, wholePalette
-        jmp     1b
-7:      cmp     $'Y', %al
-        jne     8f
-        movb    $1, smallFont
-        jmp     1b
-8:      cmp     $'K', %al
+.LnotThisFlag:
+        add     $3, %di
+        cmp     $flagLettersEnd, %di
+        jb      .LnextFlag
+        cmp     $'K', %al
         jne     4f
         mov     %si, keyFile
         call    endWord
@@ -914,6 +905,18 @@ appendChangedVectors:
 4:      ret
 
         .section .rodata, "a"
+flagLetters:                            # the switches: the letter, the byte it sets to 1
+        .byte   'F'
+        .word   fillScreen
+        .byte   'B'
+        .word   breakAtFirstCall
+        .byte   'E'
+        .word   breakWhenOut
+        .byte   'Q'
+        .word   wholePalette
+        .byte   'Y'
+        .word   smallFont
+flagLettersEnd:
 optionLetters:                          # the letter, where its value goes
         .byte   'V'
         .word   videoMode
