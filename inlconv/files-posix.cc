@@ -21,7 +21,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <cstring>
 
 #include "console/file_errors.h"
 #include "console/posix_calls.h"
@@ -34,12 +34,15 @@ namespace {
 constexpr int kPrinterWaitMilliseconds = 30000;
 
 // stat(2), or lstat(2) for the link itself, again when a signal interrupts it.
+int statRetrying(const char* path, struct stat& seen, bool ofLink) {
+  return console::retryInterrupted([&] { return ofLink ? lstat(path, &seen) : stat(path, &seen); });
+}
 int statRetrying(const std::string& path, struct stat& seen, bool ofLink) {
-  return console::retryInterrupted(
-      [&] { return ofLink ? lstat(path.c_str(), &seen) : stat(path.c_str(), &seen); });
+  return statRetrying(path.c_str(), seen, ofLink);
 }
 
-bool exists(const std::string& path) {
+// Whether something is at `path`, as the resolution of a name asks: a link counts itself.
+bool exists(const char* path) {
   struct stat seen {};
   return statRetrying(path, seen, true) == 0;
 }
@@ -175,55 +178,75 @@ int fileErrorNumber(int errnoValue, bool directoryExists) {
 
 namespace {
 
-// The names in `directory` that match `component` regardless of case; false, with `failure`
-// set to the errno, when the directory cannot be read. A directory that is not there has no
-// names: the opening that follows says so itself.
-bool matchingNames(const std::string& directory, const std::string& component,
-                   std::vector<std::string>& matches, int& failure) {
-  DIR* entries = nullptr;
-  do {
-    entries = opendir(directory.c_str());
-  } while (entries == nullptr && errno == EINTR);
-  if (entries == nullptr) {
-    failure = errno == ENOENT || errno == ENOTDIR ? 0 : errno;
-    return failure == 0;
-  }
+// Puts over `component` (in the path, `length` bytes) the first name in byte order in the
+// folder `folder` that matches it regardless of case, if any; 0, or the errno of a folder
+// that cannot be read. A folder that is not there has no names: the opening that follows
+// says so itself. The folder is read with getdents64 into this frame's buffer, not with
+// opendir, which allocates.
+int matchInFolder(const char* folder, char* component, std::size_t length) {
+  int fd =
+      console::retryInterrupted([&] { return ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+  char best[kResolvedRoom] = {};
+  bool found = false;
+  alignas(dirent64) char entries[4096];
+  int failure = 0;
   for (;;) {
-    errno = 0;
-    dirent* entry = readdir(entries);
-    if (entry == nullptr && errno == EINTR) continue;  // nothing was read: read on
-    if (entry == nullptr) break;
-    if (equalIgnoringCase(entry->d_name, component)) matches.emplace_back(entry->d_name);
+    ssize_t got =
+        console::retryInterrupted([&] { return ::getdents64(fd, entries, sizeof entries); });
+    if (got <= 0) {
+      failure = got < 0 ? errno : 0;
+      break;
+    }
+    for (ssize_t at = 0; at < got;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      at += entry->d_reclen;
+      std::string_view entryName(entry->d_name);
+      if (!equalIgnoringCase(entryName, std::string_view(component, length))) continue;
+      if (found && std::memcmp(entryName.data(), best, length) >= 0) continue;
+      std::memcpy(best, entryName.data(), length);
+      found = true;
+    }
   }
-  failure = errno;
-  closedir(entries);
-  return failure == 0;
+  ::close(fd);
+  if (failure == 0 && found) std::memcpy(component, best, length);
+  return failure;
 }
 
 }  // namespace
 
-std::string resolveName(std::string_view name, int& failure) {
-  failure = 0;
-  bool absolute = name.starts_with('/');
-  std::string resolved(absolute ? 1 : 0, '/');
-  std::size_t start = absolute ? 1 : 0;
-  while (start <= name.size()) {
+int resolveInto(std::string_view name, char (&path)[kResolvedRoom]) {
+  if (name.size() >= kResolvedRoom) return ENAMETOOLONG;
+  std::memcpy(path, name.data(), name.size());
+  path[name.size()] = '\0';
+  // A component matched regardless of case is as long as the one given, so the path stays
+  // as long as the name, and each one is put in its place.
+  for (std::size_t start = name.starts_with('/') ? 1 : 0; start <= name.size();) {
     std::size_t end = std::min(name.find('/', start), name.size());
-    std::string component(name.substr(start, end - start));
-    std::string exact = resolved + component;
-    if (!component.empty() && component != "." && component != ".." && !exists(exact)) {
-      std::vector<std::string> matches;
-      if (!matchingNames(resolved.empty() ? "." : resolved, component, matches, failure)) {
-        return std::string(name);
+    std::string_view component = name.substr(start, end - start);
+    // The path up to this component's end, as the resolution looks for it.
+    char after = path[end];
+    path[end] = '\0';
+    if (!component.empty() && component != "." && component != ".." && !exists(path)) {
+      // The folder resolved so far: the path up to this component, "." when there is none.
+      char folder[kResolvedRoom] = ".";
+      if (start > 0) {
+        std::memcpy(folder, path, start);
+        folder[start] = '\0';
       }
-      if (!matches.empty()) component = *std::min_element(matches.begin(), matches.end());
+      int failure = matchInFolder(folder, path + start, component.size());
+      if (failure != 0) return failure;
     }
-    resolved += component;
-    if (end == name.size()) break;
-    resolved += '/';
+    path[end] = after;
     start = end + 1;
   }
-  return resolved;
+  return 0;
+}
+
+std::string resolveName(std::string_view name, int& failure) {
+  char path[kResolvedRoom];
+  failure = resolveInto(name, path);
+  return failure == 0 ? std::string(path) : std::string(name);
 }
 
 // A device file that exists but may not be opened is a port all the same.

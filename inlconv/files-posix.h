@@ -2,6 +2,7 @@
 // names matched regardless of letter case.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,13 @@ int fileErrorNumber(int errnoValue, bool directoryExists);
 /// in byte order); a component that matches nothing stays as given. `failure` is the errno of
 /// a folder that could not be read (0 when none), and the name is then unknown.
 std::string resolveName(std::string_view name, int& failure);
+
+/// Room for a path that resolveInto makes: a name's used part (255 characters) and its end.
+inline constexpr std::size_t kResolvedRoom = 257;
+
+/// resolveName without allocating, for a start-up without memory too: the path into `path`
+/// (NUL-ended); 0, or the errno of a folder that could not be read, or ENAMETOOLONG for a name
+/// that `path` cannot hold, and the name is then unknown.
+int resolveInto(std::string_view name, char (&path)[kResolvedRoom]);
 
 }  // namespace inlconv

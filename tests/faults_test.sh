@@ -84,15 +84,15 @@ check_eq "an input on read-only media is converted" "$(inject openat EROFS 1)" \
 [exit 0]"
 
 # A missing input, new.com, with the calls on it, on new.INC and on the working directory:
-#   newfstatat 1 the name's lookup, 2 the directory's for the case matching, 3 the check that
-#   the input's directory exists.
+#   newfstatat 1 the name's lookup, 2 the check that the input's directory exists (the
+#   directory is read for the case matching without a newfstatat of its own).
 # The opening's own "not found" decides: an interrupted check is made again and the input is
 # created (63 at the last read, both files empty); a failing check leaves the directory
 # unknown, a missing path, and the check's own errno is not reported.
 #   CALL ERRNO WHEN ERROR POSITION FILES-LEFT
 missing="
-newfstatat EINTR 3 63 310 new.com,new.INC
-newfstatat EIO   3 76 200 -
+newfstatat EINTR 2 63 310 new.com,new.INC
+newfstatat EIO   2 76 200 -
 "
 # present FILE...: those of the FILEs that exist, joined by commas, or "-" for none.
 present() {
@@ -112,18 +112,18 @@ done <<<"$missing"
 # A name that matches only regardless of case, SIX.COM, with an older six.INC beside it: the
 # folder is read to find both. A folder that cannot be read is a failure of the opening, with
 # its errno through the tables; nothing is created or emptied. Interrupted, it is read on.
-#   openat 1 and newfstatat 1 the folder's opening for the input, getdents64 1 and 2 its
-#   reading; openat 2, newfstatat 2 and getdents64 3 the same for the include file.
+#   openat 1 the folder's opening for the input, getdents64 1 and 2 its reading; openat 2
+#   and getdents64 3 the same for the include file.
 #   CALL ERRNO WHEN ERROR POSITION
 unreadable="
 getdents64 EIO    1 57 200
 getdents64 EIO    2 57 200
 getdents64 EACCES 1 75 200
 openat     EIO    1 57 200
-newfstatat EIO    1 57 200
+openat     ENOMEM 1 7  200
 getdents64 EIO    3 57 220
 openat     EIO    2 57 220
-newfstatat ENOMEM 2 7  220
+openat     ENOMEM 2 7  220
 "
 older=$(hex_of 'older text')
 while read -r call errno when error position; do
