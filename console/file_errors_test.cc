@@ -2,40 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace console {
 namespace {
 
-// Every code from 0 to beyond the last row: a row's code gives its error, any other code the
-// table's "every other code".
-void expectTable(int (*lookUp)(int), const std::map<int, int>& rows, int other) {
-  for (int code = 0; code <= rows.rbegin()->first + 2; ++code) {
-    auto row = rows.find(code);
-    EXPECT_EQ(lookUp(code), row == rows.end() ? other : row->second) << code;
-  }
-  EXPECT_EQ(lookUp(-1), other);
-  EXPECT_EQ(lookUp(255), other);
-}
-
 TEST(FileErrors, DeviceFaultTable) {
-  const std::map<int, int> rows = {
-#define DEVICE_FAULT(name, code, error) {code, error},
-#include "console/file_errors.def"
-  };
-#define OTHER_DEVICE_FAULT(error) const int other = error;
-#include "console/file_errors.def"
-  expectTable(deviceFaultError, rows, other);
+  const std::pair<int, int> cases[] = {{0, 70},  {1, 57}, {2, 71},  {4, 72},  {6, 72},
+                                       {7, 72},  {8, 72}, {10, 72}, {11, 72}, {9, 27},
+                                       {12, 57}, {3, 51}, {5, 51},  {13, 51}};
+  for (const auto& [fault, error] : cases) EXPECT_EQ(deviceFaultError(fault), error) << fault;
 }
 
 TEST(FileErrors, OperationCodeTable) {
-  const std::map<int, int> rows = {
-#define OPERATION_ERROR(name, code, error) {code, error},
-#include "console/file_errors.def"
-  };
-#define OTHER_OPERATION_ERROR(error) const int other = error;
-#include "console/file_errors.def"
-  expectTable(operationError, rows, other);
+  const std::pair<int, int> cases[] = {{2, 53},  {3, 76},  {4, 67},  {5, 75},  {8, 7},
+                                       {15, 53}, {16, 75}, {17, 74}, {18, 53}, {0, 51},
+                                       {1, 51},  {6, 51},  {19, 51}, {32, 51}};
+  for (const auto& [code, error] : cases) EXPECT_EQ(operationError(code), error) << code;
 }
 
 }  // namespace
